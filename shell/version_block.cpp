@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/system/version_info.h"
 
 namespace shell {
 
@@ -31,17 +30,20 @@ std::optional<std::string> TranslationDigits(const platform::VersionInfo& info) 
 
 }  // namespace
 
-void ReadVersionStringFrom(const std::string& programPath, std::string& out, int index) {
+void ReadVersionStringFrom(const platform::VersionInfo& block, std::string& out, int index) {
   if (index < 0 || index >= static_cast<int>(kVersionKeys.size())) return;
-  const std::optional<platform::VersionInfo> info =
-      platform::VersionInfo::ReadFromFile(programPath);
-  if (!info) return;
-  const std::optional<std::string> translation = TranslationDigits(*info);
+  const std::optional<std::string> translation = TranslationDigits(block);
   if (!translation) return;
   const std::string path = "\\StringFileInfo\\" + *translation + "\\" +
                            std::string(kVersionKeys[static_cast<size_t>(index)]);
-  if (const std::optional<std::string> value = info->Query(path)) {
+  if (const std::optional<std::string> value = block.Query(path)) {
     out = value->substr(0, kVersionTextCapacity);
+  }
+}
+
+void ReadVersionStringFrom(const std::string& programPath, std::string& out, int index) {
+  if (const auto block = platform::VersionInfo::ReadFromFile(programPath)) {
+    ReadVersionStringFrom(*block, out, index);
   }
 }
 

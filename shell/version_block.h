@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/version_info.h"
+
 namespace shell {
 
 inline constexpr std::array<std::string_view, 10> kVersionKeys = {
@@ -19,8 +21,10 @@ inline constexpr size_t kVersionTextCapacity = 99;  // characters a version text
 // key, and an index outside 0 to 9, leave `out` unchanged.
 void ReadVersionString(std::string& out, int index);
 
-// The same for the program file at `programPath`.
+// The same for the program file at `programPath`, and for a block already read: the value is
+// looked up under the block's first translation (language and code page).
 void ReadVersionStringFrom(const std::string& programPath, std::string& out, int index);
+void ReadVersionStringFrom(const platform::VersionInfo& block, std::string& out, int index);
 
 // The program's ProductVersion; the main window clears and fills it once.
 extern std::string ProductVersionText;
