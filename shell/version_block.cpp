@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <optional>
 
-
 namespace shell {
 
 std::string ProductVersionText;
