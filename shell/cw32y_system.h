@@ -16,6 +16,7 @@ namespace shell {
 
 class CW32Y_System {
  public:
+  // Each of the three openings first closes the handle this object kept before.
   // Opens an existing event; true when it exists. This object then keeps the handle.
   bool OpenNamedEvent(std::string_view name);
   // Takes the lock: true when this object now holds the event (also when the system refused
