@@ -82,15 +82,11 @@ QImage SplashPicture() {
   p.setRenderHint(QPainter::Antialiasing);
   Sky(p, image.rect());
   Waves(p, {420, 300}, 30, 28, 9, 3);
-  Emblem(p, {201.5, 70}, 96);
+  Emblem(p, {201.5, 92}, 96);
   p.setPen(kWhite);
   p.setFont(Font(44, QFont::Bold));
-  p.drawText(QRectF(0, 180, 499, 60), Qt::AlignCenter, kWordmark);
-  p.fillRect(QRectF(199.5, 246, 100, 3), kAmber.fill);
-  p.setPen(kBlue.light);
-  p.setFont(Font(15, QFont::Normal));
-  p.drawText(QRectF(0, 258, 499, 30), Qt::AlignCenter,
-             QStringLiteral("Wireless LAN device utility"));
+  p.drawText(QRectF(0, 202, 499, 60), Qt::AlignCenter, kWordmark);
+  p.fillRect(QRectF(199.5, 268, 100, 3), kAmber.fill);
   return image;
 }
 
@@ -141,13 +137,11 @@ QImage PageHeading() {
   p.fillRect(QRectF(84, 52, 38, 2), kBlue.light);
   p.restore();
 
+  // The wordmark only: a text in a picture would not follow the language.
   p.setPen(kBlue.line);
-  p.setFont(Font(26, QFont::Bold));
-  p.drawText(QRectF(18, 8, 300, 34), Qt::AlignLeft | Qt::AlignVCenter, kWordmark);
-  p.setPen(kGrey.line);
-  p.setFont(Font(13, QFont::Normal));
-  p.drawText(QRectF(19, 40, 300, 22), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Device configuration"));
+  p.setFont(Font(28, QFont::Bold));
+  p.drawText(QRectF(18, 0, 300, 70), Qt::AlignLeft | Qt::AlignVCenter, kWordmark);
+  p.fillRect(QRectF(20, 52, 60, 3), kAmber.fill);
   return image;
 }
 
