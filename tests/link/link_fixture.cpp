@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "link/codec/byte_order.h"
+#include "link/codec/mgmt_crc.h"
 #include "link/state/link_state.h"
 
 namespace devlink::testing {
@@ -24,12 +25,32 @@ SentPacket ParseSent(const SentFrame& sent) {
   return parsed;
 }
 
+Bytes RawPacket(uint16_t sequence, uint16_t type, const Bytes& body, uint32_t destinationId,
+                uint32_t sourceId) {
+  auto be16 = [](Bytes& out, uint16_t v) {
+    out.push_back(static_cast<uint8_t>(v >> 8));
+    out.push_back(static_cast<uint8_t>(v));
+  };
+  Bytes packet{0xF6, 0x00, 0x00};
+  be16(packet, static_cast<uint16_t>(destinationId >> 16));
+  be16(packet, static_cast<uint16_t>(destinationId));
+  be16(packet, static_cast<uint16_t>(sourceId >> 16));
+  be16(packet, static_cast<uint16_t>(sourceId));
+  be16(packet, static_cast<uint16_t>(4 + body.size()));
+  be16(packet, sequence);
+  be16(packet, type);
+  packet.insert(packet.end(), body.begin(), body.end());
+  be16(packet, MgmtCrc16(packet.data() + 13, packet.size() - 13, 0));
+  return packet;
+}
+
 Bytes FrameFrom(const Mac& source, const Bytes& packet, uint16_t etherType) {
   Bytes frame(kProgramMac.begin(), kProgramMac.end());
   frame.insert(frame.end(), source.begin(), source.end());
   frame.push_back(static_cast<uint8_t>(etherType >> 8));
   frame.push_back(static_cast<uint8_t>(etherType));
   frame.insert(frame.end(), packet.begin(), packet.end());
+  if (frame.size() < 60) frame.resize(60, 0);  // as Ethernet pads short frames
   return frame;
 }
 

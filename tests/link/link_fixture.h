@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "link/codec/body_reader.h"
 #include "link/codec/packet_builder.h"
 #include "link/codec/packet_check.h"
 #include "link/state/device_address.h"
@@ -43,7 +44,11 @@ Bytes Packet(uint16_t sequence, const Body& body, uint32_t destinationId = 0,
   return packet;
 }
 
-// The packet in a frame from the source to the program.
+// A packet of any type around the body bytes, with a right length and CRC.
+Bytes RawPacket(uint16_t sequence, uint16_t type, const Bytes& body, uint32_t destinationId = 0,
+                uint32_t sourceId = kDeviceId);
+
+// The packet in a frame from the source to the program, padded to 60 bytes.
 Bytes FrameFrom(const Mac& source, const Bytes& packet, uint16_t etherType = 0xAAAA);
 DeviceAddress AddressOf(const Mac& mac, uint32_t deviceId = 0);
 
