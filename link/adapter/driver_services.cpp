@@ -4,8 +4,7 @@
 
 namespace devlink {
 
-// Linux packet sockets have no driver service to stop or delete: the calls keep their
-// place in the open and discovery sequences and are only counted.
+// There is no packet-driver service to reset on Linux: the calls only keep their place and count.
 void ResetDriverServices() {
   ++DriverServiceResets.some;
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "link/requests/mgmt_requests.h"
 #include "link/state/link_state.h"
 #include "link/transport/frame_transport.h"
 #include "link/transport/reply_wait.h"
+#include "link/transport/reply_wait_host.h"
 #include "tests/link/link_fixture.h"
 
 namespace devlink {
@@ -141,6 +144,21 @@ TEST_F(TransportTest, ABlockTransferCostsNoReadSlicePerBlock) {
     EXPECT_EQ(length, 1024);
   }
   EXPECT_LE(clock.nowMs, 3 * 2);  // each reply arrives 1 ms after its request
+}
+
+}  // namespace
+}  // namespace devlink
+
+namespace devlink {
+namespace {
+
+TEST(HeadlessReplyWaitHost, EndsAWaitOnceItsIntervalHasPassed) {
+  ResetLinkState();
+  SetReplyWaitHost(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(WaitForReply(30));  // no adapter in use: nothing is read
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+  EXPECT_FALSE(ActiveReplyWaitHost().PollingPktEnabled());
 }
 
 }  // namespace
