@@ -28,18 +28,6 @@ TLabel::TLabel(TComponent* owner) : TControl(owner) {
   AdjustBounds();
 }
 
-void TLabel::SetParent(TWinControl* parent) {
-  TControl::SetParent(parent);
-  if (parent == nullptr) return;
-  // Labels lie beneath every windowed sibling, in creation order.
-  for (int i = 0; i < parent->ControlCount(); ++i) {
-    if (dynamic_cast<TWinControl*>(parent->Controls(i)) != nullptr) {
-      label_->stackUnder(parent->Controls(i)->Widget());
-      break;
-    }
-  }
-}
-
 void TLabel::SetTextValue(const QString& text) {
   text_ = text;
   label_->setText(StripAccelerator(text));

@@ -12,6 +12,7 @@ namespace vcl {
 class TLabel : public TControl {
  public:
   explicit TLabel(TComponent* owner);
+  bool IsGraphic() const override { return true; }
 
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
@@ -23,7 +24,6 @@ class TLabel : public TControl {
   void SetLayout(TTextLayout layout);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
-  void SetParent(TWinControl* parent) override;
 
  protected:
   void SetTextValue(const QString& text) override;

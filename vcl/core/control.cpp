@@ -82,7 +82,18 @@ void TControl::SetParent(TWinControl* parent) {
   if (parentColor_) ParentColorChanged();
   ApplyGeometry();
   widget_->setVisible(visible_);
+  if (IsGraphic()) StackBeneathWindowedSiblings();
   RequestAlign();
+}
+
+void TControl::StackBeneathWindowedSiblings() {
+  for (int i = 0; i < parent_->ControlCount(); ++i) {
+    TControl* sibling = parent_->Controls(i);
+    if (!sibling->IsGraphic() && sibling != this && sibling->Widget() != nullptr) {
+      widget_->stackUnder(sibling->Widget());
+      return;
+    }
+  }
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

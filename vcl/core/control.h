@@ -29,6 +29,8 @@ class TControl : public TComponent {
 
   TWinControl* Parent() const { return parent_; }
   virtual void SetParent(TWinControl* parent);
+  // Drawn on the parent itself, beneath every windowed sibling (labels, images).
+  virtual bool IsGraphic() const { return false; }
 
   int Left() const { return bounds_.x(); }
   int Top() const { return bounds_.y(); }
@@ -128,6 +130,7 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
+  void StackBeneathWindowedSiblings();
 
   QPointer<QWidget> widget_;
   TWinControl* parent_ = nullptr;

@@ -130,6 +130,7 @@ void TWinControl::Realign() {
   } while (alignPending_);
   aligning_ = false;
   if (autoSize_) FitToChildren();
+  Realigned();
 }
 
 void TWinControl::FitToChildren() {

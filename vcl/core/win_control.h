@@ -48,6 +48,8 @@ class TWinControl : public TControl {
  protected:
   // The area the aligned children share, in container coordinates.
   virtual QRect AlignArea() const;
+  // After every realignment (a scroll box sets its scroll range here).
+  virtual void Realigned() {}
   // The size an auto-sized control takes to hold its children.
   virtual QSize AutoSizeFor(const QRect& childExtent) const;
   void Resized() override;

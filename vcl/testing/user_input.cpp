@@ -1,8 +1,13 @@
 #include "vcl/testing/user_input.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 
+#include "vcl/controls/combo_box.h"
+#include "vcl/controls/edit.h"
 #include "vcl/core/dispatch.h"
 #include "vcl/core/win_control.h"
 #include "vcl/forms/form.h"
@@ -12,6 +17,11 @@ namespace vcl::testing {
 
 void UserClick(TControl* control) {
   QWidget* widget = control->Widget();
+  // A button reacts only on its face (box and text): press it there.
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->click();
+    return;
+  }
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
@@ -40,6 +50,24 @@ void PressEnter(TForm* form) {
 
 void PressEscape(TForm* form) {
   QTest::keyClick(KeyTarget(form), Qt::Key_Escape);
+}
+
+void UserSelect(TComboBox* combo, int index) {
+  auto* box = static_cast<QComboBox*>(combo->Widget());
+  box->setCurrentIndex(index);
+  Q_EMIT box->activated(index);
+}
+
+void UserType(TCustomEdit* edit, const QString& text) {
+  edit->SetFocus();
+  auto* line = static_cast<QLineEdit*>(edit->Widget());
+  // A masked field is filled from its first position, else text goes at the end.
+  if (line->inputMask().isEmpty()) {
+    line->end(false);
+  } else {
+    line->home(false);
+  }
+  QTest::keyClicks(line, text);
 }
 
 void FireTimer(TTimer* timer) {

@@ -6,6 +6,8 @@
 #include <Qt>
 
 namespace vcl {
+class TComboBox;
+class TCustomEdit;
 class TControl;
 class TWinControl;
 class TForm;
@@ -22,6 +24,11 @@ void UserKey(TWinControl* control, Qt::Key key, Qt::KeyboardModifiers modifiers 
 // Enter or Esc on the form: to its focused control, or the form itself.
 void PressEnter(TForm* form);
 void PressEscape(TForm* form);
+// Picks item index of the drop-down list as the user does (opened list,
+// then a choice), also when it is selected already.
+void UserSelect(TComboBox* combo, int index);
+// Types the text into the edit at the end of what it holds.
+void UserType(TCustomEdit* edit, const QString& text);
 // A tick of the timer as the message loop would deliver it (only while enabled).
 void FireTimer(TTimer* timer);
 // Moves the pointer over the control, at (x, y) in its coordinates.
