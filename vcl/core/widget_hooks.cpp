@@ -30,8 +30,8 @@ bool ControlHooks::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
       auto* control = dynamic_cast<TWinControl*>(TControl::FromWidget(widget));
-      if (control == nullptr || control->Widget() != widget) return false;
-      return control->HandleKeyPress(static_cast<QKeyEvent*>(event));
+      if (control == nullptr) return false;
+      return control->HandleKeyPress(widget, static_cast<QKeyEvent*>(event));
     }
     default:
       return false;

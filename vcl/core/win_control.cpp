@@ -173,7 +173,7 @@ void TWinControl::PropagateColor() {
   }
 }
 
-bool TWinControl::HandleKeyPress(QKeyEvent* event) {
+bool TWinControl::HandleKeyPress(QWidget* receiver, QKeyEvent* event) {
   if (!OnKeyPress) return false;
   const Char typed = KeyEventChar(event);
   if (typed == 0 || typed == 9) return false;
@@ -183,7 +183,7 @@ bool TWinControl::HandleKeyPress(QKeyEvent* event) {
   if (key == 0) return true;
   // The handler changed the character: deliver the new one instead.
   QKeyEvent replaced(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
-  static_cast<QObject*>(Widget())->event(&replaced);
+  static_cast<QObject*>(receiver)->event(&replaced);
   return true;
 }
 

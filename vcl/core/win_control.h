@@ -41,9 +41,9 @@ class TWinControl : public TControl {
 
   // The widget the children are placed in.
   virtual QWidget* Container() const { return Widget(); }
-  // Called by the key hook; false when the key is to be discarded. key may be
-  // changed by the handler.
-  bool HandleKeyPress(QKeyEvent* event);
+  // Called by the key hook with the key the receiver got; true when the key
+  // was taken (discarded, or replaced by the one the handler chose).
+  bool HandleKeyPress(QWidget* receiver, QKeyEvent* event);
 
  protected:
   // The area the aligned children share, in container coordinates.

@@ -2,10 +2,15 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
+#include "vcl/comctrls/list_view.h"
+#include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/combo_box.h"
 #include "vcl/controls/edit.h"
 #include "vcl/core/dispatch.h"
@@ -68,6 +73,21 @@ void UserType(TCustomEdit* edit, const QString& text) {
     line->home(false);
   }
   QTest::keyClicks(line, text);
+}
+
+void UserSelectNode(TTreeView* tree, TTreeNode* node) {
+  tree->QtTree()->setCurrentItem(node != nullptr ? node->QtItem() : nullptr);
+}
+
+void UserSelectRow(TListView* list, int row) {
+  auto* table = list->Widget()->findChild<QTableView*>();
+  QItemSelectionModel* selection = table->selectionModel();
+  if (row < 0) {
+    selection->clearSelection();
+  } else {
+    selection->setCurrentIndex(table->model()->index(row, 0),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
 }
 
 void FireTimer(TTimer* timer) {

@@ -7,6 +7,9 @@
 
 namespace vcl {
 class TComboBox;
+class TListView;
+class TTreeNode;
+class TTreeView;
 class TCustomEdit;
 class TControl;
 class TWinControl;
@@ -29,6 +32,10 @@ void PressEscape(TForm* form);
 void UserSelect(TComboBox* combo, int index);
 // Types the text into the edit at the end of what it holds.
 void UserType(TCustomEdit* edit, const QString& text);
+// Selects the node as a click on it does.
+void UserSelectNode(TTreeView* tree, TTreeNode* node);
+// Selects the row as a click on it does (-1: a click on empty space).
+void UserSelectRow(TListView* list, int row);
 // A tick of the timer as the message loop would deliver it (only while enabled).
 void FireTimer(TTimer* timer);
 // Moves the pointer over the control, at (x, y) in its coordinates.
