@@ -107,7 +107,7 @@ void TWinControl::EnableAlign() {
 }
 
 void TWinControl::Realign() {
-  if (alignDisabled_ > 0 || aligning_) {
+  if (alignDisabled_ > 0 || aligning_ || Loading()) {
     alignPending_ = true;
     return;
   }

@@ -345,10 +345,13 @@ void TForm::SetWindowState(TWindowState state) {
 
 void TForm::SetMenu(TMainMenu* menu) {
   if (menu == menu_) return;
+  // The client area keeps its size: the window grows by the menu bar.
+  const int clientHeight = ClientHeight();
   if (menu_ != nullptr) menu_->DetachFrom(this);
   menu_ = menu;
   if (menu_ != nullptr) menu_->AttachTo(this, window_);
   ApplyGeometry();
+  SetClientHeight(clientHeight);
   Realign();
 }
 

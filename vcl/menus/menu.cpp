@@ -1,6 +1,7 @@
 #include "vcl/menus/menu.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -185,7 +186,8 @@ void TMainMenu::DetachFrom(TForm* form) {
 int TMainMenu::BarHeight() const {
   if (bar_ == nullptr) return 0;
   for (int i = 0; i < Items()->Count(); ++i) {
-    if (Items()->Items(i)->Visible()) return bar_->sizeHint().height();
+    // A fixed height, so that the client area does not change with the captions.
+    if (Items()->Items(i)->Visible()) return QFontMetrics(bar_->font()).height() + 8;
   }
   return 0;
 }
