@@ -133,6 +133,9 @@ class TListView : public TWinControl {
   int ClientWidth() const override;
   int ClientHeight() const override;
 
+  // The image lists may be filled after the list in the description.
+  void Loaded() override { ShowCurrentView(); }
+
   TLVSelectItemEvent OnSelectItem;
   TLVColumnClickEvent OnColumnClick;
 

@@ -114,6 +114,9 @@ class TTreeView : public TWinControl {
   TTVChangingEvent OnChanging;
   TTVChangedEvent OnChange;
 
+  // The image list may be filled after the tree in the description.
+  void Loaded() override { SetImages(images_); }
+
   // For the nodes.
   QTreeWidget* QtTree() const { return tree_; }
   void DeleteNode(TTreeNode* node);

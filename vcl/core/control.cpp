@@ -186,10 +186,13 @@ void TControl::ApplyFont() {
   if (widget_ == nullptr) return;
   widget_->setFont(font_.ToQFont());
   QPalette palette = widget_->palette();
+  // Active and inactive only: a disabled control keeps the grey text.
   const QColor color = ToQColor(font_.Color());
-  palette.setColor(QPalette::WindowText, color);
-  palette.setColor(QPalette::Text, color);
-  palette.setColor(QPalette::ButtonText, color);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, color);
+    palette.setColor(group, QPalette::Text, color);
+    palette.setColor(group, QPalette::ButtonText, color);
+  }
   widget_->setPalette(palette);
 }
 
