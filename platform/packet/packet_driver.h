@@ -26,16 +26,16 @@ struct AdapterRegistryInfo {
 // Last-error codes. The adapter layer retries an open after 2, 3 and 1058.
 enum DriverError : int {
   kDriverOk = 0,
-  kDriverFileNotFound = 2,        // the interface vanished
-  kDriverPathNotFound = 3,        // no such adapter entry
-  kDriverAccessDenied = 5,        // no right to open raw sockets (CAP_NET_RAW)
-  kDriverNotReady = 21,           // the interface is down
-  kDriverGeneralFailure = 31,     // anything else
-  kDriverServiceNotActive = 1058  // packet sockets are not available
+  kDriverFileNotFound = 2,       // the interface vanished
+  kDriverPathNotFound = 3,       // no such adapter entry
+  kDriverAccessDenied = 5,       // no right to open raw sockets (CAP_NET_RAW)
+  kDriverNotReady = 21,          // the interface is down
+  kDriverGeneralFailure = 31,    // anything else
+  kDriverServiceNotActive = 1058 // packet sockets are not available
 };
 
 // NDIS object identifiers the adapter layer uses.
-inline constexpr uint32_t kOid8023CurrentAddress = 0x01010102;      // 6-byte MAC, query
+inline constexpr uint32_t kOid8023CurrentAddress = 0x01010102;  // 6-byte MAC, query
 inline constexpr uint32_t kOidGenCurrentPacketFilter = 0x0001010E;  // u32, set
 inline constexpr uint32_t kPacketFilterDirected = 0x01;
 inline constexpr uint32_t kPacketFilterBroadcast = 0x08;
