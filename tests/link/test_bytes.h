@@ -43,7 +43,7 @@ inline MgmtElementRecord Record(uint16_t tag, std::string_view value = {}) {
   MgmtElementRecord record;
   record.tag = tag;
   record.length = static_cast<uint8_t>(value.size());
-  std::memcpy(record.value.data(), value.data(), value.size());
+  if (!value.empty()) std::memcpy(record.value.data(), value.data(), value.size());
   return record;
 }
 
