@@ -107,9 +107,9 @@ class ControlClient {
     reply.ok = first.rfind("ok", 0) == 0;
     size_t skip = reply.ok ? 2 : (first.rfind("err", 0) == 0 ? 3 : 0);
     reply.line = first.substr(first.size() > skip && first[skip] == ' ' ? skip + 1 : skip);
-    if (reply.ok) {
-      std::string count = reply.Get("lines");
-      size_t lines = count.empty() ? 0 : std::stoul(count);
+    std::string count = reply.ok ? reply.Get("lines") : std::string();
+    if (!count.empty()) {
+      size_t lines = std::stoul(count);
       std::string data;
       for (size_t i = 0; i <= lines; ++i) {
         if (!ReadLine(data, deadline)) {
