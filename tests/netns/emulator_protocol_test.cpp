@@ -597,6 +597,18 @@ TEST_F(EmulatorProtocolTest, LogoutFreesOnlyTheSendersSlot) {
   EXPECT_EQ(status, 6);
 }
 
+TEST_F(EmulatorProtocolTest, IdleSessionsExpireWhenSoConfigured) {
+  harness_.Must("set dev=02:00:00:00:00:01 idle_ms=500");
+  uint16_t session = harness_.LogIn();
+  uint16_t status = 1;
+  harness_.Advance(400);
+  GetList(session, {18}, &status);
+  EXPECT_EQ(status, 0);  // use keeps it alive
+  harness_.Advance(501);
+  GetList(session, {18}, &status);
+  EXPECT_EQ(status, 6);
+}
+
 TEST_F(EmulatorProtocolTest, AbsentAndBootingDevicesAnswerNothing) {
   harness_.Must("set dev=02:00:00:00:00:01 present=0");
   EXPECT_TRUE(harness_.Exchange(harness_.Discovery(1)).empty());

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,10 +70,16 @@ EmulatorProcess::EmulatorProcess(const TestNamespace& where, const EmulatorOptio
   int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   pid_ = fork();
   if (pid_ == 0) {
+    // The emulator ends with the thread that started it, and holds none of
+    // the test's descriptors (ctest waits for its output pipes to close).
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (output >= 0) {
       dup2(output, STDOUT_FILENO);
       dup2(output, STDERR_FILENO);
     }
+    int devNull = open("/dev/null", O_RDONLY);
+    if (devNull >= 0) dup2(devNull, STDIN_FILENO);
+    close_range(3, ~0U, 0);
     execv(args[0], args.data());
     _exit(127);
   }

@@ -1,5 +1,6 @@
 // The emulated devices as a child process, started with `ip netns exec` in a
-// test namespace and stopped when the object goes out of scope.
+// test namespace and stopped when the object goes out of scope. Create it on
+// the test's own thread: the emulator also ends when that thread ends.
 #pragma once
 
 #include <sys/types.h>

@@ -30,6 +30,7 @@ ProgramResult RunProgram(const std::vector<std::string>& argv) {
     dup2(pipeFds[1], STDERR_FILENO);
     int devNull = open("/dev/null", O_RDONLY);
     if (devNull >= 0) dup2(devNull, STDIN_FILENO);
+    close_range(3, ~0U, 0);
     execv(args[0], args.data());
     _exit(127);
   }

@@ -167,7 +167,7 @@ Outcome Device::Handle(const Incoming& request, DeviceHost& host) {
   }
   uint16_t session = static_cast<uint16_t>(request.body[0] << 8 | request.body[1]);
   if (!sessions_.Use(session, request.client, request.now, config_.idleMs)) {
-    outcome.info = "session=invalid";
+    outcome.info = "info=invalid-session";
     outcome.replies.push_back(Refusal(type, request.body, kStatusInvalidSession));
     return outcome;
   }
