@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 
@@ -108,12 +109,17 @@ TEST_F(NamespaceTest, LabInterfacesFitTheNameLimitAndLiveOnlyInTheLab) {
 }
 
 TEST_F(NamespaceTest, LeftoversOfGoneProcessesAreRemoved) {
-  // A process id above the kernel's limit can belong to no live process.
-  std::string orphan = "kqt-99999999-0-pc";
-  RunIp({"netns", "add", orphan});
-  std::string folder = "/tmp/kqt-99999999-abcdef";
-  std::filesystem::create_directories(folder);
   TestNamespace mine("t");  // a live one of this process must survive
+  // A process id above the kernel's limit can belong to no live process. The
+  // first namespace of any other test process may clean these up at once too,
+  // so they are made in one step each: a namespace name without a mount and a
+  // scratch folder.
+  std::string orphan = "kqt-99999999-" + UniqueTag() + "-pc";
+  std::ofstream marker("/run/netns/" + orphan);
+  ASSERT_TRUE(marker.put('\n').good());
+  marker.close();
+  std::string folder = "/tmp/kqt-99999999-" + UniqueTag();
+  ASSERT_TRUE(std::filesystem::create_directories(folder));
   CleanUpLeftovers();
   EXPECT_FALSE(NamespaceExists(orphan));
   EXPECT_FALSE(std::filesystem::exists(folder));
