@@ -25,9 +25,9 @@ uint16_t ReplyTypeOf(uint16_t requestType) {
 
 // The answer to a request whose session, handle or file is not valid: the
 // session word echoed, the fields that the client matches on echoed too.
-ReplySpec Refusal(uint16_t requestType, std::span<const uint8_t> body, uint16_t status) {
+ReplyDraft Refusal(uint16_t requestType, std::span<const uint8_t> body, uint16_t status) {
   MgmtBodyReader reader(body);
-  ReplySpec reply;
+  ReplyDraft reply;
   reply.type = ReplyTypeOf(requestType);
   reply.session = reader.U16();
   reply.status = status;
@@ -196,7 +196,7 @@ std::string Device::DeviceName() const {
 }
 
 Outcome Device::Discovery(const Incoming&) {
-  ReplySpec reply;
+  ReplyDraft reply;
   reply.type = static_cast<uint16_t>(MgmtPacketType::kDiscoveryReply);
   reply.terminator = config_.discoveryTerminator;
   auto text = [](const std::string& value) { return Bytes(value.begin(), value.end()); };
@@ -261,7 +261,7 @@ Outcome Device::Login(const Incoming& request) {
                                       devlink::kElementRecordCapacity);
   bool hasPassword = devlink::CopyElement(elements, elements.size(), kTagPassword, password,
                                           devlink::kElementRecordCapacity);
-  ReplySpec reply;
+  ReplyDraft reply;
   reply.type = static_cast<uint16_t>(MgmtPacketType::kSession);
   reply.subtype = devlink::kSessionLoginAnswer;
   std::string result;
@@ -300,7 +300,7 @@ Outcome Device::Logout(const Incoming& request) {
 Outcome Device::Get(const Incoming& request, uint16_t session) {
   MgmtBodyReader reader(request.body);
   reader.U16();
-  ReplySpec reply;
+  ReplyDraft reply;
   reply.type = static_cast<uint16_t>(MgmtPacketType::kGetReply);
   reply.session = session;
   size_t listBytes = 2;  // the terminator
@@ -346,7 +346,7 @@ Outcome Device::Set(const Incoming& request, uint16_t session) {
                                     list.begin() + static_cast<long>(at + 3 + length)));
     at += 3 + length;
   }
-  ReplySpec reply;
+  ReplyDraft reply;
   reply.type = static_cast<uint16_t>(MgmtPacketType::kSetReply);
   reply.session = session;
   reply.status = bad ? config_.badRequestStatus : kStatusOk;

@@ -39,7 +39,7 @@ struct Incoming {
 };
 
 struct Outcome {
-  std::vector<ReplySpec> replies;
+  std::vector<ReplyDraft> replies;
   int processingMs = 0;  // on top of reply_ms
   std::string info;      // log words about the request, e.g. "info=get tags=51"
   std::string ignored;   // why nothing is answered, when on purpose

@@ -57,7 +57,7 @@ Outcome Device::Command(const Incoming& request, uint16_t session, DeviceHost& h
   ++commandsByCode_[code];
   outcome.info = "cmd=" + Hex16(code) + " form=" + std::to_string(data.size());
 
-  ReplySpec reply;
+  ReplyDraft reply;
   reply.type = static_cast<uint16_t>(MgmtPacketType::kCommandReply);
   reply.session = session;
   reply.data = kAccepted;

@@ -29,7 +29,7 @@ Outcome Device::Open(const Incoming& request, uint16_t session) {
   reader.U16();
   uint8_t mode = reader.U8();
   std::string name = FieldText(reader.Rest());
-  ReplySpec reply;
+  ReplyDraft reply;
   reply.type = static_cast<uint16_t>(MgmtPacketType::kOpenReply);
   reply.session = session;
   OpenFile file{request.client, name, mode, 0, {}};
@@ -62,7 +62,7 @@ Outcome Device::Close(const Incoming& request, uint16_t session) {
   MgmtBodyReader reader(request.body);
   reader.U16();
   uint16_t handle = reader.U16();
-  ReplySpec reply;
+  ReplyDraft reply;
   reply.type = static_cast<uint16_t>(MgmtPacketType::kCloseReply);
   reply.session = session;
   reply.handle = handle;
@@ -88,7 +88,7 @@ Outcome Device::Read(const Incoming& request, uint16_t session) {
   uint16_t handle = reader.U16();
   uint16_t length = reader.U16();
   uint32_t offset = reader.U32();
-  ReplySpec reply;
+  ReplyDraft reply;
   reply.type = static_cast<uint16_t>(MgmtPacketType::kReadReply);
   reply.session = session;
   reply.handle = handle;
@@ -117,7 +117,7 @@ Outcome Device::Write(const Incoming& request, uint16_t session) {
   uint16_t length = reader.U16();
   uint32_t offset = reader.U32();
   std::span<const uint8_t> data = reader.Bytes(length);
-  ReplySpec reply;
+  ReplyDraft reply;
   reply.type = static_cast<uint16_t>(MgmtPacketType::kWriteReply);
   reply.session = session;
   reply.handle = handle;

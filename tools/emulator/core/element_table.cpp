@@ -5,12 +5,12 @@
 namespace kqemu {
 namespace {
 
-struct ElementSpec {
+struct ElementInfo {
   uint16_t tag;
   uint8_t length;
 };
 
-constexpr ElementSpec kElements[] = {
+constexpr ElementInfo kElements[] = {
     {1, 6},   {2, 40},  {259, 32}, {260, 40}, {17, 34},  {18, 1},   {29, 1},  {19, 1},   {20, 34},
     {22, 1},  {100, 1}, {23, 1},   {24, 4},   {21, 4},   {33, 1},   {34, 1},  {41, 66},  {35, 4},
     {36, 1},  {37, 13}, {38, 13},  {39, 13},  {40, 13},  {49, 1},   {50, 1},  {51, 192}, {65, 1},
@@ -22,8 +22,8 @@ constexpr ElementSpec kElements[] = {
 }  // namespace
 
 std::optional<uint8_t> ConfigElementLength(uint16_t tag) {
-  for (const ElementSpec& spec : kElements) {
-    if (spec.tag == tag) return spec.length;
+  for (const ElementInfo& info : kElements) {
+    if (info.tag == tag) return info.length;
   }
   return std::nullopt;
 }
@@ -39,7 +39,7 @@ uint8_t DefaultWirelessMode(const std::string& model, int role) {
 
 ElementMap FactoryElements(const std::string& model, int role, const Mac& mac) {
   ElementMap elements;
-  for (const ElementSpec& spec : kElements) elements[spec.tag] = Bytes(spec.length, 0);
+  for (const ElementInfo& info : kElements) elements[info.tag] = Bytes(info.length, 0);
   auto text = [&](uint16_t tag, const std::string& value) {
     elements[tag] = TextField(value, elements[tag].size());
   };

@@ -228,7 +228,7 @@ std::string Emulator::Serve(Device& device, const Incoming& request, bool broadc
                     sendAt);
     }
   }
-  for (ReplySpec& reply : outcome.replies) {
+  for (ReplyDraft& reply : outcome.replies) {
     std::string words;
     Bytes frame =
         FinishReply(device, request, std::move(reply), actions, facts.previousSequence, words);
@@ -245,7 +245,7 @@ std::string Emulator::Serve(Device& device, const Incoming& request, bool broadc
   return "replied" + faultWord;
 }
 
-Bytes Emulator::FinishReply(Device& device, const Incoming& request, ReplySpec reply,
+Bytes Emulator::FinishReply(Device& device, const Incoming& request, ReplyDraft reply,
                             const FaultActions& actions, uint16_t previousSequence,
                             std::string& words) {
   // Faults on the fields, before encoding.
@@ -346,7 +346,7 @@ void Emulator::SendOwnPacket(Device& device, const PreSend& what, const Mac& to,
     packet = what.raw;
     words += " type=raw";
   } else {
-    ReplySpec own;
+    ReplyDraft own;
     uint16_t sequence = device.NextOwnSequence();
     if (what.kind == PreSend::Kind::kSessionCheck) {
       own.type = static_cast<uint16_t>(MgmtPacketType::kSession);

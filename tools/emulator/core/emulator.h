@@ -76,7 +76,7 @@ class Emulator : private DeviceHost {
                     std::string logWords);
   // One device's part of a received request; the answer is the log's action word.
   std::string Serve(Device& device, const Incoming& request, bool broadcast, std::string& info);
-  Bytes FinishReply(Device& device, const Incoming& request, ReplySpec reply,
+  Bytes FinishReply(Device& device, const Incoming& request, ReplyDraft reply,
                     const FaultActions& actions, uint16_t previousSequence, std::string& words);
   Bytes DeviceFrame(const Device& device, const Mac& to, const Bytes& packet) const;
   void SendOwnPacket(Device& device, const PreSend& what, const Mac& to, uint32_t toId,

@@ -60,50 +60,50 @@ Bytes Build(uint32_t destinationId, uint32_t sourceId, uint16_t sequence, const 
 
 }  // namespace
 
-Bytes EncodeReply(const ReplySpec& spec, uint32_t destinationId, uint32_t sourceId,
+Bytes EncodeReply(const ReplyDraft& draft, uint32_t destinationId, uint32_t sourceId,
                   uint16_t sequence) {
   auto build = [&](const auto& body) { return Build(destinationId, sourceId, sequence, body); };
-  switch (static_cast<MgmtPacketType>(spec.type)) {
+  switch (static_cast<MgmtPacketType>(draft.type)) {
     case MgmtPacketType::kDiscoveryReply: {
       devlink::DiscoveryReply body;
-      for (size_t i = 0; i < body.elements.size() && i < spec.elements.size(); ++i) {
-        body.elements[i] = Record(spec.elements[i].first, spec.elements[i].second);
+      for (size_t i = 0; i < body.elements.size() && i < draft.elements.size(); ++i) {
+        body.elements[i] = Record(draft.elements[i].first, draft.elements[i].second);
       }
       Bytes packet = build(body);
-      if (!packet.empty() && (spec.elements.size() != 5 || spec.terminator)) {
-        ReplaceBody(packet, WireElements(spec.elements, spec.terminator));
+      if (!packet.empty() && (draft.elements.size() != 5 || draft.terminator)) {
+        ReplaceBody(packet, WireElements(draft.elements, draft.terminator));
       }
       return packet;
     }
     case MgmtPacketType::kGetReply: {
-      Bytes list = InMemoryList(spec.elements);
-      Bytes packet = build(devlink::GetReply{spec.session, spec.status, list});
-      if (!packet.empty() && !spec.terminator) {
+      Bytes list = InMemoryList(draft.elements);
+      Bytes packet = build(devlink::GetReply{draft.session, draft.status, list});
+      if (!packet.empty() && !draft.terminator) {
         Bytes body(packet.begin() + kMgmtHeaderSize, packet.end() - 4);  // drop FFFF and CRC
         ReplaceBody(packet, body);
       }
       return packet;
     }
     case MgmtPacketType::kSession:
-      return build(devlink::SessionPacket{spec.subtype, spec.a, spec.b});
+      return build(devlink::SessionPacket{draft.subtype, draft.a, draft.b});
     case MgmtPacketType::kLogout:
-      return build(devlink::LogoutPacket{spec.session});
+      return build(devlink::LogoutPacket{draft.session});
     case MgmtPacketType::kSetReply:
-      return build(devlink::SetReply{spec.session, spec.status});
+      return build(devlink::SetReply{draft.session, draft.status});
     case MgmtPacketType::kOpenReply:
-      return build(devlink::OpenFileReply{spec.session, spec.status, spec.handle, spec.size});
+      return build(devlink::OpenFileReply{draft.session, draft.status, draft.handle, draft.size});
     case MgmtPacketType::kCloseReply:
-      return build(devlink::CloseFileReply{spec.session, spec.handle, spec.status});
+      return build(devlink::CloseFileReply{draft.session, draft.handle, draft.status});
     case MgmtPacketType::kReadReply:
-      return build(devlink::ReadBlockReply{spec.session, spec.handle, spec.status,
-                                           static_cast<uint16_t>(spec.data.size()), spec.offset,
-                                           spec.data});
+      return build(devlink::ReadBlockReply{draft.session, draft.handle, draft.status,
+                                           static_cast<uint16_t>(draft.data.size()), draft.offset,
+                                           draft.data});
     case MgmtPacketType::kWriteReply:
-      return build(devlink::WriteBlockReply{spec.session, spec.handle, spec.status, spec.length,
-                                            spec.offset});
+      return build(devlink::WriteBlockReply{draft.session, draft.handle, draft.status, draft.length,
+                                            draft.offset});
     case MgmtPacketType::kCommandReply:
-      return build(devlink::CommandReply{spec.session, spec.status,
-                                         static_cast<uint16_t>(spec.data.size()), spec.data});
+      return build(devlink::CommandReply{draft.session, draft.status,
+                                         static_cast<uint16_t>(draft.data.size()), draft.data});
     default:
       return {};
   }

@@ -13,7 +13,7 @@ namespace kqemu {
 
 using ElementList = std::vector<std::pair<uint16_t, Bytes>>;
 
-struct ReplySpec {
+struct ReplyDraft {
   uint16_t type = 0;
   uint16_t session = 0;
   uint16_t status = 0;
@@ -29,7 +29,7 @@ struct ReplySpec {
 };
 
 // The packet (L + 15 bytes), or empty when it does not fit 1500 bytes.
-Bytes EncodeReply(const ReplySpec& spec, uint32_t destinationId, uint32_t sourceId,
+Bytes EncodeReply(const ReplyDraft& draft, uint32_t destinationId, uint32_t sourceId,
                   uint16_t sequence);
 
 // Replaces the body of an encoded packet and puts L and the CRC right again.

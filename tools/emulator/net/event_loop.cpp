@@ -63,13 +63,13 @@ void EventLoop::Unwatch(int fd) {
 }
 
 void EventLoop::SetTimer(std::optional<int64_t> at) {
-  itimerspec spec{};
+  itimerspec due{};
   if (at) {
     int64_t absolute = std::max<int64_t>(*at + start_, 1);  // 0 would disarm
-    spec.it_value.tv_sec = absolute / 1000;
-    spec.it_value.tv_nsec = (absolute % 1000) * 1000000;
+    due.it_value.tv_sec = absolute / 1000;
+    due.it_value.tv_nsec = (absolute % 1000) * 1000000;
   }
-  timerfd_settime(timer_, at ? TFD_TIMER_ABSTIME : 0, &spec, nullptr);
+  timerfd_settime(timer_, at ? TFD_TIMER_ABSTIME : 0, &due, nullptr);
 }
 
 void EventLoop::Run(const std::function<void()>& afterEach) {
