@@ -40,8 +40,8 @@ bool IsKnown(const FoundDevices& found, const devlink::ProbeRecord& reply) {
 devlink::MgmtResult AskAdapter(int& replies, DiscoveryView& view) {
   const uint16_t timeout = devlink::GetReplyTimeout();
   const uint8_t repeats = devlink::LinkParams.sendRepeatCount;
-  devlink::SetReplyTimeout(kDiscoveryWaitMs);
-  devlink::LinkParams.sendRepeatCount = kDiscoverySends;
+  devlink::SetReplyTimeout(DiscoveryTimings.waitMs);
+  devlink::LinkParams.sendRepeatCount = DiscoveryTimings.sends;
   replies = static_cast<int>(ProbeReplies.size());
   const devlink::MgmtResult result =
       devlink::DiscoverDevices(DiscoveryElements(), ProbeReplies.data(), replies);

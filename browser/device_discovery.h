@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "link/state/device_list.h"
@@ -30,8 +31,12 @@ struct FoundDevices {
   bool rawAccessDenied = false;
 };
 
-inline constexpr int kDiscoverySends = 10;
-inline constexpr uint16_t kDiscoveryWaitMs = 500;
+// Sends per adapter and the wait after each; tests shorten them.
+struct DiscoveryTiming {
+  uint8_t sends = 10;
+  uint16_t waitMs = 500;
+};
+inline DiscoveryTiming DiscoveryTimings;
 
 // Runs the search; the link parameters are as before when it returns.
 void FindDevices(FoundDevices& found, DiscoveryView& view);

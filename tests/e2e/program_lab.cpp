@@ -1,0 +1,146 @@
+#include "tests/e2e/program_lab.h"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "browser/browse.h"
+#include "browser/device_discovery.h"
+#include "browser/device_login.h"
+#include "browser/program_hooks.h"
+#include "config/kq640/fm_kq640plus.h"
+#include "config/kq642/fm_kq642.h"
+#include "link/requests/link_params.h"
+#include "link/state/link_state.h"
+#include "shell/startup/win_main.h"
+#include "tests/support/capabilities.h"
+#include "tests/support/netns_guard.h"
+#include "tools/emulator/net/network_namespace.h"
+#include "vcl/comctrls/list_view.h"
+#include "vcl/controls/status_bar.h"
+#include "vcl/forms/application.h"
+#include "vcl/menus/menu.h"
+#include "vcl/misc/timer.h"
+#include "vcl/testing/application.h"
+#include "vcl/testing/fakes.h"
+
+// Every test here reaches the adapter layer: guard its driver.
+NETNS_GUARD_ACTIVE_DRIVER()
+
+namespace e2e {
+
+NamespaceEntry::NamespaceEntry(const std::string& name) {
+  original_ = open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
+  const int target = open(("/run/netns/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (original_ < 0 || target < 0) throw std::runtime_error("cannot open namespace " + name);
+  const int entered = setns(target, CLONE_NEWNET);
+  close(target);
+  if (entered != 0 || kqemu::InInitNetworkNamespace()) {
+    throw std::runtime_error("cannot enter namespace " + name + ": " + std::strerror(errno));
+  }
+}
+
+NamespaceEntry::~NamespaceEntry() {
+  if (original_ < 0) return;
+  if (setns(original_, CLONE_NEWNET) != 0) {
+    // Staying in a test namespace is safe; reaching the real one is not needed.
+    std::fprintf(stderr, "e2e: could not go back to the original namespace\n");
+  }
+  close(original_);
+}
+
+std::string DeviceLine(const std::string& mac, const std::string& settings) {
+  return "add mac=" + mac + " " + settings + "\n";
+}
+
+void ProgramLabTest::SetUp() {
+  SKIP_UNLESS_NETNS_CAPABLE();
+  vcl::testing::StartApplication();
+  devlink::ResetLinkState();
+  browser::NoAnswerCount = 0;
+  browser::LoginGuard = 0;
+}
+
+void ProgramLabTest::TearDown() {
+  if (programStarted_) {
+    for (vcl::TForm* form :
+         std::vector<vcl::TForm*>{config::fmKQ642, config::fmKQ640Plus, browser::fmBrowse}) {
+      if (form != nullptr) vcl::Free(form);
+    }
+    config::fmKQ642 = nullptr;
+    config::fmKQ640Plus = nullptr;
+    browser::fmBrowse = nullptr;
+    browser::RemoveProgramHooks();
+  }
+  devlink::ResetLinkState();  // closes the adapter's socket while still inside
+  vcl::testing::ResetApplicationState();
+  sleep_.reset();
+  inside_.reset();
+  emulator_.reset();
+  lab_.reset();
+}
+
+void ProgramLabTest::StartLab(int links, const std::string& devices) {
+  lab_ = std::make_unique<testsupport::VethLab>(links);
+  testsupport::EmulatorOptions options;
+  options.interfaces = lab_->DeviceInterfaces();
+  options.devices = devices;
+  options.extraArguments = {"--jitter", "20"};
+  emulator_ = std::make_unique<testsupport::EmulatorProcess>(lab_->Devices(), options);
+  inside_ = std::make_unique<NamespaceEntry>(lab_->Pc().Name());
+}
+
+void ProgramLabTest::StartProgram(int sends, int waitMs) {
+  ASSERT_NE(inside_, nullptr) << "StartLab first";
+  ASSERT_EQ(chdir(VELMORA_SOURCE_DIR), 0);
+  browser::DiscoveryTimings = {static_cast<uint8_t>(sends), static_cast<uint16_t>(waitMs)};
+  ASSERT_TRUE(startup::StaticStartup());
+  // The notification icon's pause of 2 s passes at once.
+  sleep_ = std::make_unique<vcl::testing::FakeSleep>();
+  startup::CreateProgramWindows();
+  programStarted_ = true;
+  ASSERT_NE(browser::fmBrowse, nullptr);
+}
+
+bool ProgramLabTest::PumpUntil(const std::function<bool()>& condition, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    vcl::Application->ProcessMessages();
+    usleep(5000);
+  }
+  return true;
+}
+
+bool ProgramLabTest::WaitForSearch(int timeoutMs) {
+  // A search disables Browse while it runs and leaves a status text.
+  return PumpUntil(
+      [] {
+        return browser::fmBrowse->bbrow->Enabled() && !browser::fmBrowse->LIAPP_Timer->Enabled() &&
+               !browser::fmBrowse->StatusBar1->SimpleText().isEmpty();
+      },
+      timeoutMs);
+}
+
+void ProgramLabTest::ShortenLink(int resends, int timeoutMs) {
+  devlink::SetLinkParams(1500, static_cast<uint8_t>(resends), static_cast<uint16_t>(timeoutMs));
+}
+
+QStringList ProgramLabTest::ListedNames() const {
+  QStringList names;
+  vcl::TListItems* items = browser::fmBrowse->ServerList->Items();
+  for (int i = 0; i < items->Count(); ++i) names << items->Item(i)->Caption();
+  return names;
+}
+
+QString ProgramLabTest::StatusText() const {
+  return browser::fmBrowse->StatusBar1->SimpleText();
+}
+
+}  // namespace e2e

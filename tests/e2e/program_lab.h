@@ -1,0 +1,80 @@
+// The program in one network namespace and the emulated devices in another,
+// joined by veth pairs. The test process itself enters the program's
+// namespace (the windows must run on the main thread) and leaves it again
+// before the namespaces are deleted.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "tests/support/emulator_process.h"
+#include "tests/support/veth_lab.h"
+#include "vcl/testing/fakes.h"
+
+// Readable failure messages for window texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+  *out << '{' << texts.join(QStringLiteral("|")).toStdString() << '}';
+}
+
+namespace e2e {
+
+// Holds the calling thread in another network namespace while it lives.
+class NamespaceEntry {
+ public:
+  explicit NamespaceEntry(const std::string& name);
+  ~NamespaceEntry();
+  NamespaceEntry(const NamespaceEntry&) = delete;
+  NamespaceEntry& operator=(const NamespaceEntry&) = delete;
+
+ private:
+  int original_ = -1;
+};
+
+class ProgramLabTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Builds the namespaces with `links` veth pairs, starts the emulator with
+  // the devices file, and enters the program's namespace.
+  void StartLab(int links, const std::string& devices);
+  // Start-up as the program does it, then the six windows; the first search
+  // follows from the main window's timer. Searches are shortened to
+  // `sends` sends with `waitMs` after each.
+  void StartProgram(int sends = 3, int waitMs = 250);
+  // Runs the message loop until the condition holds; false after timeoutMs.
+  bool PumpUntil(const std::function<bool()>& condition, int timeoutMs);
+  // Waits for the search that the start (or a timer) began to end.
+  bool WaitForSearch(int timeoutMs = 20000);
+  // Shortens the link's resends and reply timeout (a search puts 3 and
+  // 3000 ms back).
+  void ShortenLink(int resends = 1, int timeoutMs = 300);
+
+  // What the main window shows.
+  QStringList ListedNames() const;
+  QString StatusText() const;
+
+  kqemu::ControlClient& Emulator() { return emulator_->Control(); }
+  testsupport::VethLab& Lab() { return *lab_; }
+
+ private:
+  std::unique_ptr<testsupport::VethLab> lab_;
+  std::unique_ptr<testsupport::EmulatorProcess> emulator_;
+  std::unique_ptr<NamespaceEntry> inside_;
+  std::unique_ptr<vcl::testing::FakeSleep> sleep_;
+  bool programStarted_ = false;
+};
+
+// The devices file line of one device.
+std::string DeviceLine(const std::string& mac, const std::string& settings);
+
+}  // namespace e2e
