@@ -9,7 +9,7 @@ QString MapFontFamily(const QString& name) {
   if (lower.contains("courier") || lower.contains("mono") || lower == "fixedsys") {
     return QStringLiteral("DejaVu Sans Mono");
   }
-  if (lower.contains("times") || lower.contains("serif") && !lower.contains("sans")) {
+  if (lower.contains("times") || (lower.contains("serif") && !lower.contains("sans"))) {
     return QStringLiteral("DejaVu Serif");
   }
   return QStringLiteral("DejaVu Sans");
