@@ -1,0 +1,23 @@
+#include "link/device/probe_login.h"
+
+#include <string>
+
+#include "link/device/device_login.h"
+#include "link/device/reply_timeout_scope.h"
+#include "link/requests/mgmt_requests.h"
+#include "link/settings/probe_password.h"
+#include "link/state/link_state.h"
+
+namespace devlink {
+
+bool LoginWithProbePassword(const DeviceAddress& address, uint16_t replyTimeoutMs, int extraTries) {
+  const ReplyTimeoutScope timeout(replyTimeoutMs);
+  const std::string password = ProbePassword();
+  MgmtResult result = MgmtLogin(address, kLoginUser, password, CurrentSession);
+  for (int i = 0; i < extraTries && result == kMgmtNoReply; ++i) {
+    result = MgmtLogin(address, kLoginUser, password, CurrentSession);
+  }
+  return result != kMgmtNoReply;
+}
+
+}  // namespace devlink
