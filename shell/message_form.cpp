@@ -131,6 +131,11 @@ bool ShowResultMessage(int32_t result, int32_t operation, MessageKind kind) {
   return plan.AnswerFor(form.ShowModal());
 }
 
+bool ShowTimedNotice(MessageKind kind, int closeIntervalMs) {
+  if (Available()) MessageForm->Timer1->SetInterval(closeIntervalMs);
+  return ShowResultMessage(0, 0, kind);
+}
+
 bool ShowComposedMessage(const QString& text) {
   if (Available()) MessageForm->Label1->SetCaption(text);
   return ShowResultMessage(0, 0, kCallerTextMessage);

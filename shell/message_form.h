@@ -64,6 +64,10 @@ inline constexpr int kCentredFirstLineMax = 68;  // characters; a longer first l
 // With the window open, or not made, nothing changes: the answer is what a Cancel gives.
 bool ShowResultMessage(int32_t result, int32_t operation, MessageKind kind);
 
+// A timed notice (kinds 5, 7, 9) that closes after `closeIntervalMs` instead of the current
+// interval, which falls back to 2000 ms when the timer closes it.
+bool ShowTimedNotice(MessageKind kind, int closeIntervalMs);
+
 // Kind 24 with a text of the caller's own; refused like any message while the window is open.
 bool ShowComposedMessage(const QString& text);
 

@@ -224,6 +224,13 @@ TEST_F(MessageFormTest, CallerSetIntervalLastsOneTimedCloseThenFallsBackTo2000) 
   EXPECT_EQ(seen->interval, 20000);
   Call(0, 0, 5, CloseByTimer);
   EXPECT_EQ(seen->interval, 2000);
+  script.Then([&](vcl::TForm&) {
+    seen = Read(*MessageForm);
+    CloseByTimer(*MessageForm);
+  });
+  EXPECT_TRUE(ShowTimedNotice(9, 20000));
+  EXPECT_EQ(seen->interval, 20000);
+  EXPECT_EQ(MessageForm->Timer1->Interval(), 2000);
 }
 
 TEST_F(MessageFormTest, TimerIntervalCarriesOverWhenTheNoticeClosedOtherwise) {
@@ -289,6 +296,7 @@ TEST_F(MessageFormTest, SecondMessageWhileOneIsOpenIsRefusedWithTheAnswerOfCance
     bool join = true;
     bool getSuccess = false;
     int question = 0;
+    bool timed = false;
   } answers;
   int ticks = 0;
   heartbeat.OnTimer = [&](vcl::TObject*) {
@@ -299,6 +307,7 @@ TEST_F(MessageFormTest, SecondMessageWhileOneIsOpenIsRefusedWithTheAnswerOfCance
     answers.join = ShowResultMessage(0, 0, 51);
     answers.getSuccess = ShowResultMessage(7, 2, 0);  // shows nothing anyway
     answers.question = AskQuestion(QStringLiteral("Search again?"));
+    answers.timed = ShowTimedNotice(9, 20000);
     ShowComposedMessage(QStringLiteral("composed"));
   };
   std::optional<Shown> afterTick;
@@ -316,7 +325,9 @@ TEST_F(MessageFormTest, SecondMessageWhileOneIsOpenIsRefusedWithTheAnswerOfCance
   EXPECT_FALSE(answers.join);
   EXPECT_TRUE(answers.getSuccess);
   EXPECT_EQ(answers.question, kMessageCancel);
+  EXPECT_TRUE(answers.timed);
   ASSERT_TRUE(afterTick.has_value());
+  EXPECT_EQ(afterTick->interval, 2000);
   EXPECT_EQ(afterTick->text, seen->text);
   EXPECT_EQ(afterTick->caption, seen->caption);
   EXPECT_TRUE(afterTick->timer);  // the open notice still closes by itself
