@@ -3,9 +3,9 @@
 #include "browser/browse.h"
 
 #include "browser/browse_state.h"
-#include "browser/ui_text.h"
 #include "browser/version_check.h"
 #include "link/adapter/c_adapter.h"
+#include "shell/display_text.h"
 #include "shell/language.h"
 #include "shell/version_block.h"
 #include "vcl/comctrls/list_view.h"
@@ -113,14 +113,15 @@ bool TfmBrowse::CheckVersion() {
   shell::ReadVersionString(shell::ProductVersionText, shell::kProductVersionIndex);
   const std::string maxVersion = shell::LangText("MAX_VERSION");
   if (!IsVersionGreater(shell::ProductVersionText, maxVersion)) return true;
-  vcl::Application->MessageBox(FromUtf8(VersionMismatchText(maxVersion, shell::ProductVersionText)),
-                               FromUtf8(kVersionMismatchCaption), vcl::MB_OK);
+  vcl::Application->MessageBox(
+      shell::DisplayText(VersionMismatchText(maxVersion, shell::ProductVersionText)),
+      shell::DisplayText(kVersionMismatchCaption), vcl::MB_OK);
   vcl::Application->Terminate();
   return false;
 }
 
 void TfmBrowse::SetCaptions() {
-  SetCaption(LangQ("MAIN_CAPTION"));
+  SetCaption(shell::LangDisplayText("MAIN_CAPTION"));
   const std::pair<vcl::TMenuItem*, const char*> captions[] = {
       {file, "MENU_FILE"},         {bbrow, "MENU_BROWSE"},   {open, "MENU_OPEN"},
       {sep, "MENU_SEPARATOR"},     {quit, "MENU_EXIT"},      {view, "MENU_VIEW"},
@@ -130,7 +131,7 @@ void TfmBrowse::SetCaptions() {
       {ppmSep1, "MENU_SEPARATOR"}, {ppmHelp, "MENU_HELP"},   {ppmAbout, "MENU_ABOUT"},
       {ppmSep2, "MENU_SEPARATOR"}, {ppmExit, "MENU_EXIT"},
   };
-  for (const auto& [item, key] : captions) item->SetCaption(LangQ(key));
+  for (const auto& [item, key] : captions) item->SetCaption(shell::LangDisplayText(key));
 }
 
 void TfmBrowse::FormCreate(vcl::TObject*) {

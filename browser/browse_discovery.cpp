@@ -5,8 +5,8 @@
 #include "browser/random15.h"
 #include "browser/raw_access_notice.h"
 #include "browser/status_text.h"
-#include "browser/ui_text.h"
 #include "link/state/link_state.h"
+#include "shell/display_text.h"
 #include "shell/language.h"
 #include "shell/mac_text.h"
 #include "shell/text_format.h"
@@ -52,8 +52,8 @@ void TfmBrowse::bbrowClick(vcl::TObject*) {
   Animate1->SetVisible(false);
 
   StatusBar1->SetSimplePanel(true);
-  StatusBar1->SetSimpleText(
-      FromUtf8(DiscoveryStatusText(FoundCount_, ApCount_, StationCount_, shell::LanguageTexts())));
+  StatusBar1->SetSimpleText(shell::DisplayText(
+      DiscoveryStatusText(FoundCount_, ApCount_, StationCount_, shell::LanguageTexts())));
   if (FoundCount_ > 0) DeviceStatusTimer->SetEnabled(true);
   bbrow->SetEnabled(true);
   open->SetEnabled(true);
@@ -76,7 +76,7 @@ void TfmBrowse::ShowDeviceList(const FoundDevices& found) {
   for (int i = 0; i < counts.listed; ++i) {
     const devlink::ProbeRecord& probe = devlink::DeviceList[i].probe;
     last = ServerList->Items()->Add();
-    last->SetCaption(DeviceText(probe.deviceName));
+    last->SetCaption(shell::DisplayText(probe.deviceName));
     last->SetImageIndex(DeviceImageIndex(probe));
   }
   if (last != nullptr) ServerList->SetSelected(last);
@@ -91,7 +91,8 @@ void TfmBrowse::AdapterNotOpened() {
 void TfmBrowse::AdapterSearching(std::string_view adapterName) {
   savedCursor_ = vcl::Screen->Cursor();
   vcl::Screen->SetCursor(vcl::crHourGlass);
-  StatusBar1->SetSimpleText(FromUtf8(FitStatusText(shell::ProbingStatusText(adapterName))));
+  StatusBar1->SetSimpleText(
+      shell::DisplayText(FitStatusText(shell::ProbingStatusText(adapterName))));
 }
 
 void TfmBrowse::AdapterDone() {
@@ -122,17 +123,18 @@ void TfmBrowse::detailClick(vcl::TObject*) {
   for (const char* key : {"APL_DEVNAME", "APL_MAD", "APL_MANUFACTORER", "APL_MODEL"}) {
     vcl::TListColumn* column = ServerList->Columns()->Add();
     column->SetWidth(ServerList->Width() / 4);
-    column->SetCaption(LangQ(key));
+    column->SetCaption(shell::LangDisplayText(key));
   }
   if (FoundCount_ < 1) return;
   for (int i = 0; i < ListedCount_; ++i) {
     const devlink::ProbeRecord& probe = devlink::DeviceList[i].probe;
     vcl::TListItem* item = ServerList->Items()->Add();
-    item->SetCaption(DeviceText(probe.deviceName));
-    item->SubItems()->Add(FromUtf8(shell::MacToText(probe.address.mac)));
+    item->SetCaption(shell::DisplayText(probe.deviceName));
+    item->SubItems()->Add(shell::DisplayText(shell::MacToText(probe.address.mac)));
     const std::string_view maker = probe.maker;
-    item->SubItems()->Add(maker == kOwnMaker ? LangQ("MAIN_MANU") : DeviceText(probe.maker));
-    item->SubItems()->Add(DeviceText(probe.model));
+    item->SubItems()->Add(maker == kOwnMaker ? shell::LangDisplayText("MAIN_MANU")
+                                             : shell::DisplayText(probe.maker));
+    item->SubItems()->Add(shell::DisplayText(probe.model));
     item->SetImageIndex(DeviceImageIndex(probe));
   }
 }

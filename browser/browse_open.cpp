@@ -5,7 +5,6 @@
 #include "browser/device_adapter.h"
 #include "browser/device_login.h"
 #include "browser/shell_windows.h"
-#include "browser/ui_text.h"
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq642/fm_kq642.h"
 #include "link/device/device_login.h"
@@ -13,6 +12,7 @@
 #include "link/settings/config_unpack.h"
 #include "link/settings/element_tags.h"
 #include "link/state/link_state.h"
+#include "shell/display_text.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/core/exception.h"
 #include "vcl/forms/application.h"
@@ -163,7 +163,8 @@ void TfmBrowse::ShowConfigWindow() {
 }
 
 bool TfmBrowse::AskRescanQuestion() {
-  return AskQuestion(LangQ("MSG_XCONNECT") + QChar('\n') + LangQ("MSG_SURERESCAN"));
+  return AskQuestion(shell::LangDisplayText("MSG_XCONNECT") + QChar('\n') +
+                     shell::LangDisplayText("MSG_SURERESCAN"));
 }
 
 void TfmBrowse::ShowRescanAnswer() {
@@ -180,7 +181,8 @@ void TfmBrowse::ShowLoginResult(int result) {
 void TfmBrowse::aboutClick(vcl::TObject*) {
   ppmAbout->SetEnabled(false);
   try {
-    ShowAboutBox(LangQ("ABOUT_CAPTION") + QChar(' ') + LangQ("MAIN_CAPTION"));
+    ShowAboutBox(shell::LangDisplayText("ABOUT_CAPTION") + QChar(' ') +
+                 shell::LangDisplayText("MAIN_CAPTION"));
   } catch (const vcl::Exception&) {
   }
   ppmAbout->SetEnabled(true);

@@ -7,11 +7,11 @@
 
 #include "browser/browse.h"
 #include "browser/browse_state.h"
-#include "browser/ui_text.h"
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq642/fm_kq642.h"
 #include "link/state/link_state.h"
 #include "platform/gui/notify_icon.h"
+#include "shell/display_text.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/core/exception.h"
 #include "vcl/forms/application.h"
@@ -46,7 +46,7 @@ void TfmBrowse::AddTrayIcon() {
     data.id = kTrayIconId;
     data.callbackMessage = kTrayIconMessage;
     data.icon = StatusHideIcon->ToQIcon();
-    data.tip = LangQ("MAIN_CAPTION").left(kTipCapacity - 1);
+    data.tip = shell::LangDisplayText("MAIN_CAPTION").left(kTipCapacity - 1);
     trayIconAdded_ = platform::ActiveNotifyIconService().Add(
         data, [this](uint32_t message, uintptr_t wParam, intptr_t lParam) {
           TMessage dispatched{message, wParam, lParam};
@@ -65,7 +65,7 @@ void TfmBrowse::SetTrayIconState(uint8_t state) {
   data.id = kTrayIconId;
   data.callbackMessage = kTrayIconMessage;
   data.icon = (state == 1 ? StatusShowIcon : StatusHideIcon)->ToQIcon();
-  data.tip = LangQ("MAIN_CAPTION").left(kTipCapacity - 1);
+  data.tip = shell::LangDisplayText("MAIN_CAPTION").left(kTipCapacity - 1);
   platform::ActiveNotifyIconService().Modify(data);
 }
 

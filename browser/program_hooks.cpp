@@ -3,9 +3,9 @@
 #include "browser/browse.h"
 #include "browser/device_login.h"
 #include "browser/shell_windows.h"
-#include "browser/ui_text.h"
 #include "link/adapter/message_box_hook.h"
 #include "link/device/window_hooks.h"
+#include "shell/display_text.h"
 #include "vcl/forms/application.h"
 
 namespace browser {
@@ -16,7 +16,8 @@ void InstallProgramHooks() {
       [](int result, int operation, int kind) { return ShowResult(result, operation, kind); });
   devlink::SetMessageBoxHook([](std::string_view text, std::string_view caption) {
     if (vcl::Application != nullptr) {
-      vcl::Application->MessageBox(FromUtf8(text), FromUtf8(caption), vcl::MB_OK);
+      vcl::Application->MessageBox(shell::DisplayText(text), shell::DisplayText(caption),
+                                   vcl::MB_OK);
     }
   });
   SetLoginDeviceWindows({

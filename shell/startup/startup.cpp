@@ -1,5 +1,6 @@
 #include "browser/program_hooks.h"
 #include "shell/combo_texts.h"
+#include "shell/display_text.h"
 #include "shell/language.h"
 #include "shell/startup/win_main.h"
 #include "vcl/forms/application.h"
@@ -10,10 +11,8 @@ bool StaticStartup() {
   const shell::LanguageLoadOutcome& language = shell::LoadLanguageFile();
   if (!language.opened) {
     const std::string text = shell::LanguageFileMissingMessage(language.fileName);
-    vcl::Application->MessageBox(QString::fromUtf8(text.data(), text.size()),
-                                 QString::fromUtf8(shell::kLanguageWarningCaption.data(),
-                                                   shell::kLanguageWarningCaption.size()),
-                                 vcl::MB_OK);
+    vcl::Application->MessageBox(shell::DisplayText(text),
+                                 shell::DisplayText(shell::kLanguageWarningCaption), vcl::MB_OK);
     return false;
   }
   shell::BuildComboTexts();

@@ -4,16 +4,16 @@
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq642/fm_kq642.h"
 #include "platform/system/named_event.h"
+#include "shell/display_text.h"
 #include "shell/language.h"
+#include "shell/message_form.h"
+#include "shell/splash_form.h"
+#include "shell/uinterface.h"
 #include "vcl/core/exception.h"
 #include "vcl/forms/application.h"
 
 namespace startup {
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Held until the process ends: it tells later starts that the program runs.
 platform::NamedEventHandle& InstanceEvent() {
@@ -27,19 +27,22 @@ void CreateProgramWindows() {
   vcl::Application->CreateForm(browser::fmBrowse);
   vcl::Application->CreateForm(config::fmKQ640Plus);
   vcl::Application->CreateForm(config::fmKQ642);
+  vcl::Application->CreateForm(shell::MessageForm);
+  vcl::Application->CreateForm(shell::UInterface);
+  vcl::Application->CreateForm(shell::SplashForm);
 }
 
 int WinMain() {
   try {
     if (platform::OpenNamedEventHandle(kInstanceEventName).IsOpen()) {
-      vcl::Application->MessageBox(Text(kAlreadyRunningText), Text(kAlreadyRunningCaption),
-                                   vcl::MB_OK);
+      vcl::Application->MessageBox(shell::DisplayText(kAlreadyRunningText),
+                                   shell::DisplayText(kAlreadyRunningCaption), vcl::MB_OK);
       vcl::Application->Terminate();
       vcl::Application->ProcessMessages();
       return -1;
     }
     InstanceEvent() = platform::CreateNamedEventHandle(kInstanceEventName).handle;
-    vcl::Application->SetTitle(Text(shell::LangText("MAIN_CAPTION")));
+    vcl::Application->SetTitle(shell::LangDisplayText("MAIN_CAPTION"));
     vcl::Application->Initialize();
     CreateProgramWindows();
     vcl::Application->Run();

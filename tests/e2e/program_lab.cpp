@@ -17,7 +17,10 @@
 #include "config/kq642/fm_kq642.h"
 #include "link/requests/link_params.h"
 #include "link/state/link_state.h"
+#include "shell/message_form.h"
+#include "shell/splash_form.h"
 #include "shell/startup/win_main.h"
+#include "shell/uinterface.h"
 #include "tests/support/capabilities.h"
 #include "tests/support/netns_guard.h"
 #include "tools/emulator/net/network_namespace.h"
@@ -69,9 +72,13 @@ void ProgramLabTest::SetUp() {
 void ProgramLabTest::TearDown() {
   if (programStarted_) {
     for (vcl::TForm* form :
-         std::vector<vcl::TForm*>{config::fmKQ642, config::fmKQ640Plus, browser::fmBrowse}) {
+         std::vector<vcl::TForm*>{shell::SplashForm, shell::UInterface, shell::MessageForm,
+                                  config::fmKQ642, config::fmKQ640Plus, browser::fmBrowse}) {
       if (form != nullptr) vcl::Free(form);
     }
+    shell::SplashForm = nullptr;
+    shell::UInterface = nullptr;
+    shell::MessageForm = nullptr;
     config::fmKQ642 = nullptr;
     config::fmKQ640Plus = nullptr;
     browser::fmBrowse = nullptr;
