@@ -22,7 +22,6 @@ namespace e2e {
 namespace {
 
 using browser::fmBrowse;
-using vcl::testing::ModalScript;
 
 constexpr const char* kStation = "02:4b:51:00:00:01";
 constexpr const char* kAccessPoint = "02:4b:51:00:00:02";
@@ -39,13 +38,6 @@ std::string OpenLab() {
          DeviceLine(kKq642Locked, "model=KQ642 role=3 name=kq642-locked iface=@0");
 }
 
-// What one modal window showed.
-struct Shown {
-  QString caption;
-  QString text;   // a message's Label1, a password dialog's Label3
-  QString extra;  // a password dialog's Label2
-};
-
 class OpenE2E : public ProgramLabTest {
  protected:
   void SetUp() override {
@@ -57,43 +49,7 @@ class OpenE2E : public ProgramLabTest {
     ShortenLink();
   }
 
-  void Select(const QString& name) {
-    const int row = static_cast<int>(ListedNames().indexOf(name));
-    ASSERT_GE(row, 0) << name.toStdString();
-    vcl::testing::UserSelectRow(fmBrowse->ServerList, row);
-  }
-
-  // Answers the password dialog: the password typed, then OK (or Cancel).
-  void ThenPassword(const QString& password, bool ok = true) {
-    script_.Then([this, password, ok](vcl::TForm& form) {
-      auto& dialog = dynamic_cast<shell::TPassword&>(form);
-      shown_.push_back({form.Caption(), dialog.Label3->Caption(), dialog.Label2->Caption()});
-      vcl::testing::UserType(dialog.Edit1, password);
-      vcl::testing::UserClick(ok ? dialog.BitBtn1 : dialog.BitBtn2);
-    });
-  }
-  // Answers the message window with OK or Cancel.
-  void ThenMessage(bool ok = true) {
-    script_.Then([this, ok](vcl::TForm& form) {
-      auto& message = dynamic_cast<shell::TMessageForm&>(form);
-      shown_.push_back({form.Caption(), message.Label1->Caption(), {}});
-      vcl::testing::UserClick(ok || !message.BitBtn2->Visible() ? message.BitBtn1
-                                                                : message.BitBtn2);
-    });
-  }
-  // Answers the configuration window: looks, then closes it.
-  void ThenConfigWindow(const std::function<void(vcl::TForm&)>& look) {
-    script_.Then([this, look](vcl::TForm& form) {
-      shown_.push_back({form.Caption(), {}, {}});
-      look(form);
-      form.Close();
-    });
-  }
-
   size_t Logins(unsigned long long since) { return Emulator().Log("dir=rx type=4", since).size(); }
-
-  ModalScript script_;
-  std::vector<Shown> shown_;
 };
 
 TEST_F(OpenE2E, PasswordDialogTextsFollowModelAndRole) {

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "browser/browse.h"
@@ -18,6 +20,7 @@
 #include "link/requests/link_params.h"
 #include "link/state/link_state.h"
 #include "shell/message_form.h"
+#include "shell/password_dialog.h"
 #include "shell/splash_form.h"
 #include "shell/startup/win_main.h"
 #include "shell/uinterface.h"
@@ -31,6 +34,7 @@
 #include "vcl/misc/timer.h"
 #include "vcl/testing/application.h"
 #include "vcl/testing/fakes.h"
+#include "vcl/testing/user_input.h"
 
 // Every test here reaches the adapter layer: guard its driver.
 NETNS_GUARD_ACTIVE_DRIVER()
@@ -63,6 +67,11 @@ std::string DeviceLine(const std::string& mac, const std::string& settings) {
 
 void ProgramLabTest::SetUp() {
   SKIP_UNLESS_NETNS_CAPABLE();
+  // The settings file and the named events of this test alone.
+  home_ = testsupport::MakeScratchFolder();
+  for (const char* sub : {"/config", "/run"}) ASSERT_EQ(mkdir((home_ + sub).c_str(), 0700), 0);
+  setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", (home_ + "/run").c_str(), 1);
   vcl::testing::StartApplication();
   devlink::ResetLinkState();
   browser::NoAnswerCount = 0;
@@ -90,6 +99,10 @@ void ProgramLabTest::TearDown() {
   inside_.reset();
   emulator_.reset();
   lab_.reset();
+  if (!home_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
+  }
 }
 
 void ProgramLabTest::StartLab(int links, const std::string& devices) {
@@ -137,6 +150,50 @@ bool ProgramLabTest::WaitForSearch(int timeoutMs) {
 
 void ProgramLabTest::ShortenLink(int resends, int timeoutMs) {
   devlink::SetLinkParams(1500, static_cast<uint8_t>(resends), static_cast<uint16_t>(timeoutMs));
+}
+
+void ProgramLabTest::Select(const QString& name) {
+  const int row = static_cast<int>(ListedNames().indexOf(name));
+  ASSERT_GE(row, 0) << name.toStdString();
+  vcl::testing::UserSelectRow(browser::fmBrowse->ServerList, row);
+}
+
+void ProgramLabTest::ThenPassword(const QString& password, bool ok) {
+  script_.Then([this, password, ok](vcl::TForm& form) {
+    auto& dialog = dynamic_cast<shell::TPassword&>(form);
+    shown_.push_back({form.Caption(), dialog.Label3->Caption(), dialog.Label2->Caption()});
+    vcl::testing::UserType(dialog.Edit1, password);
+    vcl::testing::UserClick(ok ? dialog.BitBtn1 : dialog.BitBtn2);
+  });
+}
+
+void ProgramLabTest::ThenMessage(bool ok) {
+  script_.Then([this, ok](vcl::TForm& form) {
+    auto& message = dynamic_cast<shell::TMessageForm&>(form);
+    shown_.push_back({form.Caption(), message.Label1->Caption(), {}});
+    vcl::testing::UserClick(ok || !message.BitBtn2->Visible() ? message.BitBtn1 : message.BitBtn2);
+  });
+}
+
+void ProgramLabTest::ThenConfigWindow(const std::function<void(vcl::TForm&)>& look) {
+  script_.Then([this, look](vcl::TForm& form) {
+    shown_.push_back({form.Caption(), {}, {}});
+    look(form);
+    form.Close();
+  });
+}
+
+void ProgramLabTest::OpenAndRun(const QString& name, const QString& password,
+                                const std::function<void(vcl::TForm&)>& inside) {
+  Select(name);
+  ThenPassword(password);
+  bool ran = false;
+  ThenConfigWindow([&](vcl::TForm& window) {
+    ran = true;
+    inside(window);
+  });
+  browser::fmBrowse->open->Click();
+  EXPECT_TRUE(ran) << "the configuration window of " << name.toStdString() << " showed";
 }
 
 QStringList ProgramLabTest::ListedNames() const {

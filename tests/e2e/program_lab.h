@@ -12,10 +12,12 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/emulator_process.h"
 #include "tests/support/veth_lab.h"
 #include "vcl/testing/fakes.h"
+#include "vcl/testing/modal.h"
 
 // Readable failure messages for window texts.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -23,6 +25,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
   *out << '{' << texts.join(QStringLiteral("|")).toStdString() << '}';
+}
+
+namespace vcl {
+class TForm;
 }
 
 namespace e2e {
@@ -37,6 +43,13 @@ class NamespaceEntry {
 
  private:
   int original_ = -1;
+};
+
+// What one modal window showed.
+struct Shown {
+  QString caption;
+  QString text;   // a message's Label1, a password dialog's Label3
+  QString extra;  // a password dialog's Label2
 };
 
 class ProgramLabTest : public ::testing::Test {
@@ -63,14 +76,31 @@ class ProgramLabTest : public ::testing::Test {
   QStringList ListedNames() const;
   QString StatusText() const;
 
+  // Selects the listed device of that name as a click does.
+  void Select(const QString& name);
+  // Answers for the modal windows to come, in order: the password dialog
+  // (the password typed, then OK or Cancel), the message window (OK or
+  // Cancel), a configuration window (looked at, then closed).
+  void ThenPassword(const QString& password, bool ok = true);
+  void ThenMessage(bool ok = true);
+  void ThenConfigWindow(const std::function<void(vcl::TForm&)>& look);
+  // Opens the device by the menu with the password and runs `inside` while
+  // its configuration window is shown.
+  void OpenAndRun(const QString& name, const QString& password,
+                  const std::function<void(vcl::TForm&)>& inside);
+
   kqemu::ControlClient& Emulator() { return emulator_->Control(); }
   testsupport::VethLab& Lab() { return *lab_; }
+
+  vcl::testing::ModalScript script_;
+  std::vector<Shown> shown_;
 
  private:
   std::unique_ptr<testsupport::VethLab> lab_;
   std::unique_ptr<testsupport::EmulatorProcess> emulator_;
   std::unique_ptr<NamespaceEntry> inside_;
   std::unique_ptr<vcl::testing::FakeSleep> sleep_;
+  std::string home_;
   bool programStarted_ = false;
 };
 
