@@ -1,0 +1,64 @@
+#include "tests/browser/main_window_fixture.h"
+
+#include <filesystem>
+
+#include "browser/browse.h"
+#include "browser/program_hooks.h"
+#include "config/kq640/fm_kq640plus.h"
+#include "config/kq642/fm_kq642.h"
+#include "link/state/link_state.h"
+#include "shell/message_form.h"
+#include "shell/splash_form.h"
+#include "shell/startup/win_main.h"
+#include "shell/uinterface.h"
+#include "vcl/forms/application.h"
+#include "vcl/misc/timer.h"
+#include "vcl/testing/application.h"
+
+namespace browsertest {
+
+void MainWindowTest::SetUp() {
+  platform::SetActivePacketDriver(&driver_);
+  platform::SetNotifyIconService(&tray_);
+  vcl::testing::StartApplication();
+  devlink::ResetLinkState();
+}
+
+void MainWindowTest::TearDown() {
+  FreeProgram();
+  devlink::ResetLinkState();
+  vcl::testing::ResetApplicationState();
+  platform::SetNotifyIconService(nullptr);
+  platform::SetActivePacketDriver(nullptr);
+}
+
+void MainWindowTest::StartProgram(bool firstSearch) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(VELMORA_SOURCE_DIR);
+  const bool loaded = startup::StaticStartup();
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(loaded);
+  sleep_ = std::make_unique<vcl::testing::FakeSleep>();
+  startup::CreateProgramWindows();
+  started_ = true;
+  if (!firstSearch) browser::fmBrowse->LIAPP_Timer->SetEnabled(false);
+}
+
+void MainWindowTest::FreeProgram() {
+  if (!started_) return;
+  for (vcl::TForm* form :
+       std::vector<vcl::TForm*>{shell::SplashForm, shell::UInterface, shell::MessageForm,
+                                config::fmKQ642, config::fmKQ640Plus, browser::fmBrowse}) {
+    if (form != nullptr) vcl::Free(form);
+  }
+  shell::SplashForm = nullptr;
+  shell::UInterface = nullptr;
+  shell::MessageForm = nullptr;
+  config::fmKQ642 = nullptr;
+  config::fmKQ640Plus = nullptr;
+  browser::fmBrowse = nullptr;
+  browser::RemoveProgramHooks();
+  started_ = false;
+}
+
+}  // namespace browsertest
