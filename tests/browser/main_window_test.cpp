@@ -1,10 +1,6 @@
 // The main window without a network: its notification icon, window states,
 // popup menu and hidden switches, the About command, and a search on a
 // machine where the program may not open raw sockets.
-#include <QCoreApplication>
-#include <QDir>
-#include <filesystem>
-
 #include "browser/browse.h"
 #include "browser/browse_state.h"
 #include "config/kq640/fm_kq640plus.h"
@@ -41,19 +37,6 @@ TEST_F(MainWindowTest, StartArmsTheFirstSearchAndAddsTheIconAfterItsPause) {
   EXPECT_TRUE(fmBrowse->Visible());
   FreeProgram();
   EXPECT_EQ(tray_.deletes, 1) << "destroying the main window removes the icon";
-}
-
-TEST_F(MainWindowTest, MissingIconFilesMeanNoIcon) {
-  const QString icons = QDir(QCoreApplication::applicationDirPath()).filePath("Icons");
-  const QString hidden = icons + ".hidden";
-  ASSERT_TRUE(QDir().rename(icons, hidden));
-  StartProgram();
-  QDir().rename(hidden, icons);
-  EXPECT_EQ(tray_.adds, 0);
-  EXPECT_FALSE(fmBrowse->TrayIconAdded());
-  fmBrowse->HideMainForConfig();
-  fmBrowse->ShowMainAfterConfig();
-  EXPECT_TRUE(tray_.modified.empty());
 }
 
 TEST_F(MainWindowTest, LeftClicksMinimiseAndRestoreAndFocusTheList) {

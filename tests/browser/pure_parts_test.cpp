@@ -39,10 +39,21 @@ TEST(Random15, FixedSequenceOfFifteenBitValues) {
   }
 }
 
-TEST(Random15, SourceIdsPairTwoValuesAndRepeatEveryRun) {
-  // The program-wide sequence starts where a fresh generator starts.
-  EXPECT_EQ(browser::NextSourceId(), (41u << 16) + 18467u);
-  EXPECT_EQ(browser::NextSourceId(), (6334u << 16) + 26500u);
+TEST(Random15, SourceIdsPairTwoValuesOfTheProgramsSequence) {
+  // Searches of other tests in this process may have used some ids already.
+  browser::Random15 generator;
+  std::vector<uint32_t> values;
+  for (int i = 0; i < 2000; ++i) values.push_back(static_cast<uint32_t>(generator.Next()));
+  const uint32_t first = browser::NextSourceId();
+  const uint32_t second = browser::NextSourceId();
+  bool found = false;
+  for (size_t k = 0; k + 3 < values.size() && !found; k += 2) {
+    if ((values[k] << 16) + values[k + 1] != first) continue;
+    found = true;
+    EXPECT_EQ(second, (values[k + 2] << 16) + values[k + 3]);
+  }
+  EXPECT_TRUE(found);
+  if (first == (41u << 16) + 18467u) EXPECT_EQ(second, (6334u << 16) + 26500u);
 }
 
 TEST(VersionCheck, ComparesAsTextNotAsNumbers) {
