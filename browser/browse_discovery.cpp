@@ -122,7 +122,9 @@ void TfmBrowse::detailClick(vcl::TObject*) {
   ServerList->Items()->Clear();
   for (const char* key : {"APL_DEVNAME", "APL_MAD", "APL_MANUFACTORER", "APL_MODEL"}) {
     vcl::TListColumn* column = ServerList->Columns()->Add();
-    column->SetWidth(ServerList->Width() / 4);
+    // A quarter of the client width, as a resize gives them: a quarter of
+    // the outer width would add a horizontal scroll bar for a few pixels.
+    column->SetWidth(ServerList->ClientWidth() / 4);
     column->SetCaption(shell::LangDisplayText(key));
   }
   if (FoundCount_ < 1) return;
