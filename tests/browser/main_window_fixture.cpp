@@ -26,19 +26,24 @@ void MainWindowTest::SetUp() {
 
 void MainWindowTest::TearDown() {
   FreeProgram();
+  browser::RemoveProgramHooks();
   devlink::ResetLinkState();
   vcl::testing::ResetApplicationState();
   platform::SetNotifyIconService(nullptr);
   platform::SetActivePacketDriver(nullptr);
 }
 
-void MainWindowTest::StartProgram(bool firstSearch) {
+void MainWindowTest::StaticStartup() {
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(VELMORA_SOURCE_DIR);
   const bool loaded = startup::StaticStartup();
   std::filesystem::current_path(before);
   ASSERT_TRUE(loaded);
   sleep_ = std::make_unique<vcl::testing::FakeSleep>();
+}
+
+void MainWindowTest::StartProgram(bool firstSearch) {
+  StaticStartup();
   startup::CreateProgramWindows();
   started_ = true;
   if (!firstSearch) browser::fmBrowse->LIAPP_Timer->SetEnabled(false);
@@ -57,7 +62,6 @@ void MainWindowTest::FreeProgram() {
   config::fmKQ642 = nullptr;
   config::fmKQ640Plus = nullptr;
   browser::fmBrowse = nullptr;
-  browser::RemoveProgramHooks();
   started_ = false;
 }
 

@@ -78,9 +78,13 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Start-up before the main function: language, combo texts, services.
+  void StaticStartup();
   // Start-up and the six windows; the first search stays off unless asked.
   void StartProgram(bool firstSearch = false);
   void FreeProgram();
+  // The windows that WinMain made are freed after the test as well.
+  void AdoptProgram() { started_ = true; }
 
   ClosedAdapterDriver driver_{platform::kDriverAccessDenied};
   FakeTray tray_;

@@ -53,7 +53,9 @@ TEST(Random15, SourceIdsPairTwoValuesOfTheProgramsSequence) {
     EXPECT_EQ(second, (values[k + 2] << 16) + values[k + 3]);
   }
   EXPECT_TRUE(found);
-  if (first == (41u << 16) + 18467u) EXPECT_EQ(second, (6334u << 16) + 26500u);
+  if (first == (41u << 16) + 18467u) {
+    EXPECT_EQ(second, (6334u << 16) + 26500u);
+  }
 }
 
 TEST(VersionCheck, ComparesAsTextNotAsNumbers) {
