@@ -50,9 +50,12 @@ class DiscoveryE2E : public ProgramLabTest {
 
 TEST_F(DiscoveryE2E, FirstSearchListsGroupsInOrderEachDeviceOnce) {
   StartLab(2, TwoAdapterLab());
-  StartProgram();
+  StartProgram(10, 500);  // the real timings: 10 sends, 500 ms after each
   EXPECT_TRUE(fmBrowse->LIAPP_Timer->Enabled()) << "the first search is armed at the start";
-  ASSERT_TRUE(WaitForSearch());
+  ASSERT_TRUE(WaitForSearch(30000));
+  for (int link = 0; link < 2; ++link) {
+    EXPECT_EQ(Emulator().Log("dir=rx type=0 if=" + Lab().DeviceInterface(link)).size(), 10u);
+  }
 
   // KQ640-family stations, then its access points, then the KQ642, each by MAC.
   EXPECT_EQ(ListedNames(), (QStringList{"both", "st-a", "st-b", "ap-plus", "st-642", "ap-642"}));
