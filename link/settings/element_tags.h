@@ -113,4 +113,8 @@ inline constexpr std::array<uint16_t, 52> kConfigurationTagList = {
     41,  35,  36,  37,  38,  39,  40,  65,  66, 67, 49, 50, 51, 129, 130, 131,   132, 133,
     134, 135, 136, 137, 161, 162, 163, 164, 81, 82, 83, 84, 85, 86,  87,  0xFFFF};
 
+// The tags of the status poll of an open device, ending with 0xFFFF.
+inline constexpr std::array<uint16_t, 5> kStatusPollTagList = {
+    kTagLinkQuality, kTagStationState, kTagCurrentChannel, kTagWirelessMode, 0xFFFF};
+
 }  // namespace devlink

@@ -15,6 +15,12 @@ void ResetLinkState() {
   UsableAdapterCount = 0;
   DeviceSettings = {};
   CurrentModel.clear();
+  DeviceList = {};
+  ListedCount = 0;
+  SelectedDeviceIndex = -1;
+  CurrentPassword.clear();
+  SurveyTable = {};
+  StationTable = {};
   DriverServiceResets = {};
 }
 

@@ -2,14 +2,18 @@
 // the link runs on the user-interface thread and reads and writes these.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "link/adapter/c_adapter.h"
 #include "link/settings/device_settings.h"
+#include "link/state/device_list.h"
 #include "link/state/link_parameters.h"
 #include "link/state/pending_request.h"
 #include "link/state/session_table.h"
+#include "link/state/station_table.h"
+#include "link/state/survey_table.h"
 
 namespace devlink {
 
@@ -32,6 +36,20 @@ inline DeviceSettingsRecord DeviceSettings;
 // The model text of the device being opened; chooses whether its
 // configuration is unpacked.
 inline std::string CurrentModel;
+
+// The devices of the last discovery in the order shown, filled by the main
+// window; the first ListedCount entries are valid. A discovery sets
+// ListedCount to 0 and SelectedDeviceIndex to -1 before it rebuilds the list.
+inline std::array<DeviceRecord, kDeviceListCapacity> DeviceList{};
+inline int ListedCount = 0;
+// The entry of the device the user opened, -1 for none.
+inline int SelectedDeviceIndex = -1;
+// The password typed for the opened device (at most 32 characters), used by
+// every login to it.
+inline std::string CurrentPassword;
+
+inline SurveyTableRecord SurveyTable;
+inline StationTableRecord StationTable;
 
 struct DriverServiceResetCounts {
   int some = 0;  // ResetDriverServices calls
