@@ -11,6 +11,8 @@ PacketDriver& ActivePacketDriver() {
   return installed != nullptr ? *installed : rawSockets;
 }
 
-void SetActivePacketDriver(PacketDriver* driver) { installed = driver; }
+void SetActivePacketDriver(PacketDriver* driver) {
+  installed = driver;
+}
 
 }  // namespace platform

@@ -99,13 +99,14 @@ std::vector<std::string> RawSocketDriver::EnumerateAdapterKeys() {
 }
 
 int RawSocketDriver::GetAdapterRegistryInfo(const std::string& key, AdapterRegistryInfo& info) {
+  // Any datagram socket will do for the ioctl, and it needs no privilege.
   int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return DriverErrorFromErrno(errno);
+  if (fd < 0) return lastError_ = DriverErrorFromErrno(errno);
   uint8_t mac[6];
   int err = 0;
   bool ethernet = QueryHardwareAddress(fd, key, mac, err);
   close(fd);
-  if (!ethernet) return DriverErrorFromErrno(err);
+  if (!ethernet) return lastError_ = DriverErrorFromErrno(err);
   info.name = key;
   info.deviceName = key;
   return kDriverOk;
@@ -142,7 +143,7 @@ int RawSocketDriver::OpenAdapter(const std::string& deviceName) {
     close(fd);
     return -1;
   }
-  open_[fd] = OpenSocket{deviceName, 0};
+  open_[fd] = OpenSocket{deviceName, ifindex, 0};
   lastError_ = kDriverOk;
   return fd;
 }
@@ -164,7 +165,7 @@ bool RawSocketDriver::MakeNdisRequest(int handle, bool set, uint32_t oid, void* 
     int err = 0;
     if (QueryHardwareAddress(handle, it->second.interfaceName, static_cast<uint8_t*>(buffer), err))
       return true;
-    lastError_ = DriverErrorFromErrno(err);
+    RecordSocketError(it->second, err);
     return false;
   }
   if (set && oid == kOidGenCurrentPacketFilter && length >= 4) {
@@ -183,20 +184,30 @@ bool RawSocketDriver::SetBpfProgram(int handle, const BpfInstruction* program, i
   return setsockopt(handle, SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter) == 0;
 }
 
-bool RawSocketDriver::Admits(const OpenSocket& socket, unsigned char packetType) const {
-  uint32_t filter = socket.packetFilter;
+bool PacketFilterAdmits(uint32_t filter, unsigned char packetType) {
   switch (packetType) {
     case PACKET_HOST:
       return (filter & (kPacketFilterDirected | kPacketFilterPromiscuous)) != 0;
     case PACKET_BROADCAST:
       return (filter & (kPacketFilterBroadcast | kPacketFilterPromiscuous)) != 0;
     case PACKET_MULTICAST:
-      return (filter & (kPacketFilterMulticast | kPacketFilterAllMulticast |
-                        kPacketFilterPromiscuous)) != 0;
+      return (filter &
+              (kPacketFilterMulticast | kPacketFilterAllMulticast | kPacketFilterPromiscuous)) != 0;
     case PACKET_OTHERHOST:
       return (filter & kPacketFilterPromiscuous) != 0;
     default:  // our own frames looped back (PACKET_OUTGOING) and the rest
       return false;
+  }
+}
+
+void RawSocketDriver::RecordSocketError(const OpenSocket& socket, int err) {
+  // A vanished interface shows as ENETDOWN on the socket, like one that went
+  // down; tell the two apart by whether the bound interface still exists.
+  bool vanished = if_nametoindex(socket.interfaceName.c_str()) != socket.interfaceIndex;
+  if (vanished && (err == ENETDOWN || err == ENODEV || err == ENXIO)) {
+    lastError_ = kDriverFileNotFound;
+  } else {
+    lastError_ = DriverErrorFromErrno(err);
   }
 }
 
@@ -208,18 +219,19 @@ bool RawSocketDriver::PacketRead(int handle, uint8_t* buffer, int capacity, int&
   for (;;) {
     sockaddr_ll from{};
     socklen_t fromLength = sizeof from;
+    // MSG_TRUNC makes the result the frame's real length when it was cut.
     ssize_t got = recvfrom(handle, buffer, static_cast<size_t>(capacity), MSG_TRUNC,
                            reinterpret_cast<sockaddr*>(&from), &fromLength);
     if (got >= 0) {
-      if (Admits(it->second, from.sll_pkttype)) {
-        length = static_cast<int>(got);  // the real length, also when it was cut
+      if (PacketFilterAdmits(it->second.packetFilter, from.sll_pkttype)) {
+        length = static_cast<int>(got);
         return true;
       }
       continue;
     }
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) {
-      lastError_ = DriverErrorFromErrno(errno);
+      RecordSocketError(it->second, errno);
       return false;
     }
     int wait = RemainingMs(deadline);
@@ -227,16 +239,18 @@ bool RawSocketDriver::PacketRead(int handle, uint8_t* buffer, int capacity, int&
     pollfd readable{handle, POLLIN, 0};
     int ready = poll(&readable, 1, wait);
     if (ready < 0 && errno != EINTR) {
-      lastError_ = DriverErrorFromErrno(errno);
+      RecordSocketError(it->second, errno);
       return false;
     }
     if (ready == 0) return false;
-    if (readable.revents & (POLLERR | POLLNVAL)) return false;
+    if (readable.revents & POLLNVAL) return false;
+    // POLLIN or POLLERR: the next recvfrom returns the frame or the error.
   }
 }
 
 bool RawSocketDriver::PacketSend(int handle, const uint8_t* frame, int length, int timeoutMs) {
-  if (open_.count(handle) == 0 || frame == nullptr || length <= 0) return false;
+  auto it = open_.find(handle);
+  if (it == open_.end() || frame == nullptr || length <= 0) return false;
   uint8_t padded[kMinEthernetFrame] = {};
   const uint8_t* out = frame;
   if (length < kMinEthernetFrame) {
@@ -250,10 +264,11 @@ bool RawSocketDriver::PacketSend(int handle, const uint8_t* frame, int length, i
     if (sent == length) return true;
     if (sent >= 0) return false;
     if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOBUFS) {
-      lastError_ = DriverErrorFromErrno(errno);
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      RecordSocketError(it->second, errno);
       return false;
     }
+    // The send queue is full: wait for room until the deadline.
     int wait = RemainingMs(deadline);
     if (wait == 0) return false;
     pollfd writable{handle, POLLOUT, 0};
