@@ -194,7 +194,7 @@ TEST_F(ProbeLoginTest, AListEntryRebuiltInsideTheWaitDoesNotChangeTheSessionsDev
           300, kOtherDeviceMac);
   host.At(100, [] { DeviceList[1].probe.address = AddressOf(kDeviceMac, kDeviceId); });
   EXPECT_TRUE(LoginWithProbePassword(DeviceList[1].probe.address, 1000, 0));
-  EXPECT_EQ(SessionTable.slots[4].address.mac, kOtherDeviceMac);
+  EXPECT_EQ(SessionTable.entries[4].address.mac, kOtherDeviceMac);
 }
 
 TEST_F(ProbeLoginTest, TheLoginCarriesTheStoredProbePassword) {

@@ -133,9 +133,9 @@ TEST_F(StatusPollTest, ADiscoveryInsideTheLoginWaitDoesNotChangeTheDeviceLoggedI
   });
   uint8_t flag = 0;
   PollDeviceStatus(flag, 1000, 2);
-  EXPECT_EQ(SessionTable.slots[3].inUse, 1);
-  EXPECT_EQ(SessionTable.slots[3].address.mac, kDeviceMac);
-  EXPECT_EQ(SessionTable.slots[3].address.deviceId, kDeviceId);
+  EXPECT_EQ(SessionTable.entries[3].inUse, 1);
+  EXPECT_EQ(SessionTable.entries[3].address.mac, kDeviceMac);
+  EXPECT_EQ(SessionTable.entries[3].address.deviceId, kDeviceId);
 }
 
 TEST_F(StatusPollTest, PendingMessagesAreProcessedFirst) {
