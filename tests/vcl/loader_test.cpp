@@ -259,8 +259,8 @@ TEST_F(LoaderTest, AChangedFrameKeepsTheStoredClientSize) {
   // The frame goes away after the client size was set (a splash window).
   TForm* form = CreateForm<TForm>(nullptr);
   LoadFormFromText(form,
-                   "object F: TForm\n  ClientWidth = 499\n  ClientHeight = 362\n"
-                   "  BorderIcons = []\n  BorderStyle = bsNone\n  FormStyle = fsStayOnTop\nend\n",
+                   "object F: TForm\n  BorderIcons = []\n  ClientWidth = 499\n"
+                   "  ClientHeight = 362\n  BorderStyle = bsNone\n  FormStyle = fsStayOnTop\nend\n",
                    NoBinding(), "F");
   EXPECT_EQ(form->ClientWidth(), 499);
   EXPECT_EQ(form->ClientHeight(), 362);
