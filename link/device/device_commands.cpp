@@ -11,7 +11,8 @@
 namespace devlink {
 namespace {
 
-// The device takes a while to check a firmware image before it can be asked again.
+// After a firmware take-over the device is given time to store the image; the
+// pause processes no messages.
 constexpr int kFirmwareTakeOverPauseMs = 5000;
 
 // Message kinds of the store result of a firmware take-over.

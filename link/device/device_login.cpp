@@ -16,7 +16,9 @@ const DeviceRecord* SelectedDeviceRecord() {
 MgmtResult LoginSelectedDevice() {
   const DeviceRecord* device = SelectedDeviceRecord();
   if (device == nullptr) return kMgmtNoReply;
-  return MgmtLogin(device->probe.address, kLoginUser, CurrentPassword, CurrentSession);
+  // A copy: a discovery inside the wait may rebuild the list.
+  const DeviceAddress address = device->probe.address;
+  return MgmtLogin(address, kLoginUser, CurrentPassword, CurrentSession);
 }
 
 }  // namespace devlink

@@ -12,10 +12,13 @@ namespace devlink {
 
 bool LoginWithProbePassword(const DeviceAddress& address, uint16_t replyTimeoutMs, int extraTries) {
   const ReplyTimeoutScope timeout(replyTimeoutMs);
+  // Copies: the caller's address may be a list entry that a discovery inside
+  // the wait rebuilds.
+  const DeviceAddress target = address;
   const std::string password = ProbePassword();
-  MgmtResult result = MgmtLogin(address, kLoginUser, password, CurrentSession);
+  MgmtResult result = MgmtLogin(target, kLoginUser, password, CurrentSession);
   for (int i = 0; i < extraTries && result == kMgmtNoReply; ++i) {
-    result = MgmtLogin(address, kLoginUser, password, CurrentSession);
+    result = MgmtLogin(target, kLoginUser, password, CurrentSession);
   }
   return result != kMgmtNoReply;
 }

@@ -16,7 +16,7 @@ MgmtResult MgmtCommand(int16_t session, std::span<const uint8_t> command, const 
   const uint16_t sequence = TakeSequence();
   PacketBuffer packet;
   const size_t length = BuildMgmtPacket(
-      PacketSpace(packet), SessionTable.slots[session].address.deviceId, SourceId, sequence,
+      PacketSpace(packet), SessionTable.entries[session].address.deviceId, SourceId, sequence,
       CommandRequest{static_cast<uint16_t>(session), static_cast<uint16_t>(command.size()),
                      command});
   if (length == 0) return kMgmtDoesNotFit;

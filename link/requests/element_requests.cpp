@@ -14,7 +14,7 @@ MgmtResult MgmtGetElements(int16_t session, std::span<const uint16_t> tags, uint
   const uint16_t sequence = TakeSequence();
   PacketBuffer packet;
   const size_t length =
-      BuildMgmtPacket(PacketSpace(packet), SessionTable.slots[session].address.deviceId, SourceId,
+      BuildMgmtPacket(PacketSpace(packet), SessionTable.entries[session].address.deviceId, SourceId,
                       sequence, GetRequest{static_cast<uint16_t>(session), tags});
   if (length == 0) return kMgmtDoesNotFit;
 
@@ -33,7 +33,7 @@ MgmtResult MgmtSetElements(int16_t session, std::span<const uint8_t> list, size_
   const uint16_t sequence = TakeSequence();
   PacketBuffer packet;
   const size_t packetLength =
-      BuildMgmtPacket(PacketSpace(packet), SessionTable.slots[session].address.deviceId, SourceId,
+      BuildMgmtPacket(PacketSpace(packet), SessionTable.entries[session].address.deviceId, SourceId,
                       sequence, SetRequest{static_cast<uint16_t>(session), list});
   if (packetLength == 0) return kMgmtDoesNotFit;
 

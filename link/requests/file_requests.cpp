@@ -7,7 +7,7 @@ namespace devlink {
 namespace {
 
 uint32_t DeviceIdOf(int16_t session) {
-  return SessionTable.slots[session].address.deviceId;
+  return SessionTable.entries[session].address.deviceId;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ MgmtResult MgmtLogin(const DeviceAddress& target, std::string_view user, std::st
   if (login.status != kMgmtOk) return login.status;
   // The device names the slot; only 1..8 exist.
   if (!IsSessionIndex(login.sessionIndex)) return kMgmtBadSession;
-  SessionSlot& slot = SessionTable.slots[login.sessionIndex];
+  SessionSlot& slot = SessionTable.entries[login.sessionIndex];
   slot.inUse = 1;
   slot.address = target;
   slot.state = 1;
@@ -35,7 +35,7 @@ MgmtResult MgmtLogin(const DeviceAddress& target, std::string_view user, std::st
 
 MgmtResult MgmtLogout(int16_t index) {
   if (!FreeSession(index)) return kMgmtBadSession;
-  const SessionSlot& slot = SessionTable.slots[index];
+  const SessionSlot& slot = SessionTable.entries[index];
   PacketBuffer buffer;
   const size_t length = BuildMgmtPacket(PacketSpace(buffer), slot.address.deviceId, SourceId,
                                         TakeSequence(), LogoutPacket{static_cast<uint16_t>(index)});

@@ -20,7 +20,7 @@ std::span<uint8_t> PacketSpace(PacketBuffer& buffer) {
 
 void StartPending(PendingRequest& request, int16_t session, uint16_t sequence) {
   request.status = kMgmtNoReply;
-  request.target = SessionTable.slots[session].address;  // in use or not
+  request.target = SessionTable.entries[session].address;  // in use or not
   request.session = static_cast<uint16_t>(session);
   request.sequence = sequence;
   request.busy = 1;

@@ -6,13 +6,13 @@ namespace devlink {
 
 bool FreeSession(int index) {
   if (!IsSessionIndex(index)) return false;
-  SessionTable.slots[index].inUse = 0;
+  SessionTable.entries[index].inUse = 0;
   return true;
 }
 
 int SessionOwnerState(int index, const DeviceAddress& address) {
   if (!IsSessionIndex(index)) return 0;
-  const SessionSlot& slot = SessionTable.slots[index];
+  const SessionSlot& slot = SessionTable.entries[index];
   return slot.inUse != 0 && SameDevice(slot.address, address) ? slot.state : 0;
 }
 

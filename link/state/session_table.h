@@ -28,7 +28,7 @@ struct SessionTableRecord {
   uint16_t sequenceCounter = 0;
   PendingLogin login;
   // Slots 1 to 8; slot 0 stays unused.
-  std::array<SessionSlot, kLastSession + 1> slots;
+  std::array<SessionSlot, kLastSession + 1> entries;
 };
 
 }  // namespace devlink

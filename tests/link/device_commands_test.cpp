@@ -158,7 +158,7 @@ TEST_F(RestartTest, AnAcceptedRestartEndsTheSession) {
   EXPECT_EQ(ToHex(CommandsSent().at(0)), "01 00");
   EXPECT_EQ(CommandsSent().size(), 1u);
   EXPECT_EQ(Logouts(), 1u);
-  EXPECT_EQ(SessionTable.slots[kOpenSession].inUse, 0);
+  EXPECT_EQ(SessionTable.entries[kOpenSession].inUse, 0);
   EXPECT_EQ(GetReplyTimeout(), 3000);
 }
 

@@ -323,13 +323,13 @@ TEST_F(DispatchTest, ALogoutNoticeFreesOnlyTheSendersOwnSlot) {
   Pending.set.busy = 1;
   Pending.set.status = kMgmtNoReply;
   Deliver(RawPacket(1, 5, Body({3})));
-  EXPECT_EQ(SessionTable.slots[3].inUse, 1);
+  EXPECT_EQ(SessionTable.entries[3].inUse, 1);
   Deliver(RawPacket(1, 5, Body({9})));
   Deliver(RawPacket(1, 5, {}));
-  EXPECT_EQ(SessionTable.slots[2].inUse, 1);
+  EXPECT_EQ(SessionTable.entries[2].inUse, 1);
   Deliver(RawPacket(1, 5, Body({2})));
-  EXPECT_EQ(SessionTable.slots[2].inUse, 0);
-  EXPECT_EQ(SessionTable.slots[2].address.mac, kDeviceMac);  // a freed slot keeps its address
+  EXPECT_EQ(SessionTable.entries[2].inUse, 0);
+  EXPECT_EQ(SessionTable.entries[2].address.mac, kDeviceMac);  // a freed slot keeps its address
   EXPECT_EQ(ReplyFlag, 0);                                   // a waiting request is not ended
   EXPECT_EQ(Pending.set.status, kMgmtNoReply);
 }

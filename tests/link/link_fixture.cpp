@@ -79,7 +79,7 @@ void LinkTest::TearDown() {
 }
 
 void LinkTest::HoldSlot(int index, const Mac& mac, uint32_t deviceId) {
-  SessionSlot& slot = SessionTable.slots[index];
+  SessionSlot& slot = SessionTable.entries[index];
   slot.inUse = 1;
   slot.address = AddressOf(mac, deviceId);
   slot.state = 1;

@@ -188,6 +188,15 @@ TEST_F(ProbeLoginTest, ARefusedOrAcceptedLoginIsAnAnswer) {
   EXPECT_EQ(CurrentSession, 4);
 }
 
+TEST_F(ProbeLoginTest, AListEntryRebuiltInsideTheWaitDoesNotChangeTheSessionsDevice) {
+  DeviceList[1].probe.address = probed;
+  Respond([](const SentPacket& request) { return std::vector<Bytes>{LoginAnswer(request, 0, 4)}; },
+          300, kOtherDeviceMac);
+  host.At(100, [] { DeviceList[1].probe.address = AddressOf(kDeviceMac, kDeviceId); });
+  EXPECT_TRUE(LoginWithProbePassword(DeviceList[1].probe.address, 1000, 0));
+  EXPECT_EQ(SessionTable.entries[4].address.mac, kOtherDeviceMac);
+}
+
 TEST_F(ProbeLoginTest, TheLoginCarriesTheStoredProbePassword) {
   ASSERT_TRUE(SetProbePassword("probe-secret"));
   LoginWithProbePassword(probed, 500, 0);

@@ -305,9 +305,9 @@ TEST_F(RequestTest, LoginHoldsTheSlotTheDeviceNames) {
   const DeviceAddress device = AddressOf(kOtherDeviceMac, kOtherDeviceId);
   ASSERT_EQ(MgmtLogin(device, "admin", "secret", index), kMgmtOk);
   EXPECT_EQ(index, 3);
-  EXPECT_EQ(SessionTable.slots[3].inUse, 1);
-  EXPECT_EQ(SessionTable.slots[3].state, 1);
-  EXPECT_EQ(SessionTable.slots[3].address.deviceId, kOtherDeviceId);
+  EXPECT_EQ(SessionTable.entries[3].inUse, 1);
+  EXPECT_EQ(SessionTable.entries[3].state, 1);
+  EXPECT_EQ(SessionTable.entries[3].address.deviceId, kOtherDeviceId);
   EXPECT_EQ(SessionOwnerState(3, device), 1);
   const SentPacket sent = Sent()[0];
   EXPECT_EQ(sent.destination, kOtherDeviceMac);
@@ -341,8 +341,8 @@ TEST_F(RequestTest, ARefusedLoginOrAnIndexOutsideOneToEightTouchesNoSlot) {
     EXPECT_EQ(MgmtLogin(AddressOf(kDeviceMac, kDeviceId), "admin", "pw", index), c.result);
     EXPECT_EQ(index, 77);
     for (int slot = 0; slot <= kLastSession; ++slot) {
-      EXPECT_EQ(SessionTable.slots[slot].inUse, before.slots[slot].inUse);
-      EXPECT_EQ(SessionTable.slots[slot].address.mac, before.slots[slot].address.mac);
+      EXPECT_EQ(SessionTable.entries[slot].inUse, before.entries[slot].inUse);
+      EXPECT_EQ(SessionTable.entries[slot].address.mac, before.entries[slot].address.mac);
     }
   }
 }
@@ -350,7 +350,7 @@ TEST_F(RequestTest, ARefusedLoginOrAnIndexOutsideOneToEightTouchesNoSlot) {
 TEST_F(RequestTest, LogoutFreesTheSlotAndTellsItsDeviceOnce) {
   HoldSlot(3, kOtherDeviceMac, kOtherDeviceId);
   EXPECT_EQ(MgmtLogout(3), kMgmtOk);
-  EXPECT_EQ(SessionTable.slots[3].inUse, 0);
+  EXPECT_EQ(SessionTable.entries[3].inUse, 0);
   ASSERT_EQ(driver.sent.size(), 1u);
   EXPECT_EQ(clock.nowMs, 0);  // no reply is awaited
   const Bytes& frame = driver.sent[0].frame;

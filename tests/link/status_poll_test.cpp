@@ -119,6 +119,25 @@ TEST_F(StatusPollTest, WithNoSelectedDeviceTheLoginEndsAsNoReplyWithoutTraffic) 
   EXPECT_TRUE(driver.sent.empty());
 }
 
+TEST_F(StatusPollTest, ADiscoveryInsideTheLoginWaitDoesNotChangeTheDeviceLoggedInTo) {
+  // The login is answered 300 ms late; meanwhile a discovery rebuilds the list.
+  Respond(
+      [](const SentPacket& request) {
+        return request.header.type == 4 ? std::vector<Bytes>{LoginAnswer(request, 0, 3)}
+                                        : std::vector<Bytes>{};
+      },
+      300);
+  host.At(100, [] {
+    SelectedDeviceIndex = -1;
+    DeviceList[0].probe.address = AddressOf(kOtherDeviceMac, kOtherDeviceId);
+  });
+  uint8_t flag = 0;
+  PollDeviceStatus(flag, 1000, 2);
+  EXPECT_EQ(SessionTable.entries[3].inUse, 1);
+  EXPECT_EQ(SessionTable.entries[3].address.mac, kDeviceMac);
+  EXPECT_EQ(SessionTable.entries[3].address.deviceId, kDeviceId);
+}
+
 TEST_F(StatusPollTest, PendingMessagesAreProcessedFirst) {
   bool ran = false;
   host.At(0, [&] { ran = driver.sent.empty(); });

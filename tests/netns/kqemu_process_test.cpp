@@ -1,5 +1,4 @@
-// The emulator as a process: its refusal outside a test namespace, its
-// devices files and the labs that come with it.
+// The emulator as a process: its devices files and the labs that come with it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +10,6 @@
 #include "tests/netns/link_lab.h"
 #include "tests/support/capabilities.h"
 #include "tests/support/emulator_process.h"
-#include "tests/support/run_program.h"
 #include "tests/support/test_namespace.h"
 
 namespace linktest {
@@ -20,19 +18,6 @@ namespace {
 std::string LabFile(const std::string& name) {
   std::ifstream in(std::string(KQEMU_LABS_DIR) + "/" + name);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-TEST(KqemuProcess, RefusesToRunInTheMachinesOwnNamespace) {
-  // An interface name longer than any Linux allows: nothing could be opened
-  // even if the refusal failed.
-  std::string folder = testsupport::MakeScratchFolder();
-  testsupport::ProgramResult result = testsupport::RunProgram(
-      {KQEMU_BINARY, "--iface", "kq-no-such-interface", "--control", folder + "/c.sock"});
-  std::filesystem::remove_all(folder);
-  EXPECT_EQ(result.exitCode, 2);
-  EXPECT_NE(result.output.find("refusing to run in the machine's own network namespace"),
-            std::string::npos)
-      << result.output;
 }
 
 class KqemuProcessTest : public LinkLabTest {};

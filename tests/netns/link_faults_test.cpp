@@ -148,10 +148,10 @@ TEST_F(LinkFaultsTest, LoginAnswerNamingNoSlotTouchesNoSlot) {
   WithSession([&](int16_t) {
     Emulator().Must("fault add type=4 index=9 count=1");
     int16_t index = 0;
-    devlink::SessionTable.slots[1] = {};
+    devlink::SessionTable.entries[1] = {};
     EXPECT_EQ(devlink::MgmtLogin(EmulatedDevice(kDevice), "admin", "admin", index),
               devlink::kMgmtBadSession);
-    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(devlink::SessionTable.slots[slot].inUse, 0);
+    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(devlink::SessionTable.entries[slot].inUse, 0);
   });
 }
 

@@ -124,7 +124,7 @@ TEST_F(LinkOverVethTest, LoginAndAFullGetFillTheDeviceSettings) {
     OpenAdapter(0);
     int16_t session = LogIn(kKq640Plus);
     ASSERT_EQ(session, 1);
-    EXPECT_NE(devlink::SessionTable.slots[1].inUse, 0);
+    EXPECT_NE(devlink::SessionTable.entries[1].inUse, 0);
     std::vector<uint8_t> buffer(1514);
     ASSERT_EQ(devlink::MgmtGetElements(session, devlink::kConfigurationTagList, buffer.data(),
                                        static_cast<int>(buffer.size())),
@@ -159,7 +159,7 @@ TEST_F(LinkOverVethTest, WrongPasswordIsRefusedAndHoldsNoSlot) {
     OpenAdapter(0);
     int16_t index = 0;
     EXPECT_EQ(devlink::MgmtLogin(EmulatedDevice(kKq640Plus), "admin", "brocade", index), 5);
-    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(devlink::SessionTable.slots[slot].inUse, 0);
+    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(devlink::SessionTable.entries[slot].inUse, 0);
     EXPECT_EQ(LogIn(kKq640Plus, "secret"), 1);
     CloseAdapter();
   });

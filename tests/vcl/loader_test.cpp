@@ -255,5 +255,19 @@ TEST_F(LoaderTest, AFieldWithoutComponentIsAFault) {
   EXPECT_THROW(LoadFormFromText(form, "object F: TForm\nend\n", binding, "M"), EReadError);
 }
 
+TEST_F(LoaderTest, AChangedFrameKeepsTheStoredClientSize) {
+  // The frame goes away after the client size was set (a splash window).
+  TForm* form = CreateForm<TForm>(nullptr);
+  LoadFormFromText(form,
+                   "object F: TForm\n  BorderIcons = []\n  ClientWidth = 499\n"
+                   "  ClientHeight = 362\n  BorderStyle = bsNone\n  FormStyle = fsStayOnTop\nend\n",
+                   NoBinding(), "F");
+  EXPECT_EQ(form->ClientWidth(), 499);
+  EXPECT_EQ(form->ClientHeight(), 362);
+  form->SetBorderStyle(bsDialog);
+  EXPECT_EQ(form->ClientWidth(), 499);
+  EXPECT_EQ(form->ClientHeight(), 362);
+}
+
 }  // namespace
 }  // namespace vcl

@@ -244,8 +244,16 @@ void TForm::ApplyWindowFlags() {
   }
   if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
   const bool shown = window_->isVisible();
+  const QMargins before = FrameMargins();
   window_->setWindowFlags(flags);
   window_->winId();  // the platform window tells the frame margins
+  const QMargins after = FrameMargins();
+  if (after != before && (Width() > 0 || Height() > 0)) {
+    // A new frame keeps the client area: the outer size follows the margins.
+    TWinControl::SetBounds(Left(), Top(),
+                           Width() + after.left() + after.right() - before.left() - before.right(),
+                           Height() + after.top() + after.bottom() - before.top() - before.bottom());
+  }
   if (Width() > 0 || Height() > 0) ApplyGeometry();
   if (shown) window_->show();
 }

@@ -1,15 +1,13 @@
-// The blocking pause of the window code: it processes no messages, so no
-// timer fires and no window reacts during it. Tests put their own in place.
+// The blocking pause of the window code is the platform's one pause, so a
+// test that replaces it stops every pause of the program at once.
 #pragma once
 
-#include <functional>
+#include "platform/system/sleep.h"
 
 namespace vcl {
 
-void Sleep(int milliseconds);
-
-// Replaces the pause (nullptr puts the real one back).
-using SleepFunction = std::function<void(int milliseconds)>;
-void SetSleepFunction(SleepFunction sleep);
+using platform::SetSleepFunction;
+using platform::Sleep;
+using platform::SleepFunction;
 
 }  // namespace vcl

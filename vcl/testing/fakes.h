@@ -6,7 +6,7 @@
 
 namespace vcl::testing {
 
-// Replaces vcl::Sleep while it lives: pauses return at once and are recorded;
+// Replaces the pause (vcl::Sleep) while it lives: pauses return at once and are recorded;
 // Elapsed is the time they would have taken.
 class FakeSleep {
  public:

@@ -85,10 +85,9 @@ TEST_F(SplashFormTest, IsMadeHiddenAndItsTimerClosesItOnce) {
   EXPECT_EQ(SplashForm, nullptr);
 }
 
-// The window layer keeps a 2-pixel frame for a form whose description clears BorderIcons
-// before it sets BorderStyle = bsNone (offscreen), so the stored client size comes out
-// 503 x 366; enabled again once the layer is mended.
-TEST_F(SplashFormTest, DISABLED_ClientAreaIsThePicturesSize) {
+// The description clears BorderIcons before it sets BorderStyle = bsNone: the client
+// area must still be the stored one.
+TEST_F(SplashFormTest, ClientAreaIsThePicturesSize) {
   vcl::Application->CreateForm(SplashForm);
   EXPECT_EQ(SplashForm->ClientWidth(), 499);
   EXPECT_EQ(SplashForm->ClientHeight(), 362);
