@@ -2,6 +2,8 @@
 // and by the program, in which order, and what deleting does.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QListView>
 #include <QTest>
 
 #include "tests/vcl/vcl_test_support.h"
@@ -157,6 +159,22 @@ TEST_F(ListViewTest, ColumnsKeepTheirWidthsAndSubItemsShowInThem) {
   EXPECT_EQ(list->Columns()->Count(), 2);
   EXPECT_EQ(list->Columns()->Items(1)->Width(), 120);
   EXPECT_EQ((*list->Items()->Item(0)->SubItems())[0], "00:11:22:33:44:55");
+}
+
+TEST_F(ListViewTest, EveryViewShowsWholeCaptions) {
+  // Names of different lengths side by side: no caption may be cut short.
+  list->Items()->Item(0)->SetCaption("Warehouse");
+  list->SetBounds(0, 0, 390, 300);
+  form->Show();
+  QListView* view = list->Widget()->findChild<QListView*>();
+  ASSERT_NE(view, nullptr);
+  for (TViewStyle style : {vsIcon, vsSmallIcon, vsList}) {
+    list->SetViewStyle(style);
+    QApplication::processEvents();
+    const QModelIndex first = view->model()->index(0, 0);
+    const int textWidth = view->fontMetrics().horizontalAdvance("Warehouse");
+    EXPECT_GT(view->visualRect(first).width(), textWidth) << "view style " << style;
+  }
 }
 
 TEST_F(ListViewTest, ClicksOnEmptySpaceStillRaiseOnClickAndOnDblClick) {

@@ -154,7 +154,6 @@ TListView::TListView(TComponent* owner) : TWinControl(owner), items_(this), colu
   table_->horizontalHeader()->setSectionsClickable(true);
   table_->setShowGrid(false);
   table_->setWordWrap(false);
-  list_->setUniformItemSizes(true);
   AttachWinWidget(frame_);
   frame_->setFocusPolicy(Qt::NoFocus);
   for (QWidget* w : {static_cast<QWidget*>(table_), static_cast<QWidget*>(list_),
@@ -195,14 +194,18 @@ void TListView::ShowCurrentView() {
       list_->setIconSize(largeImages_ != nullptr
                              ? QSize(largeImages_->Width(), largeImages_->Height())
                              : QSize(32, 32));
+      // Room for a caption of two lines under the icon, as icon views wrap long names.
+      list_->setWordWrap(true);
       list_->setGridSize(
-          QSize(std::max(75, list_->iconSize().width() + 40), list_->iconSize().height() + 36));
+          QSize(std::max(86, list_->iconSize().width() + 54),
+                list_->iconSize().height() + 2 * list_->fontMetrics().height() + 12));
       break;
     case vsSmallIcon:
     case vsList:
       list_->setViewMode(QListView::ListMode);
       list_->setFlow(viewStyle_ == vsList ? QListView::TopToBottom : QListView::LeftToRight);
       list_->setIconSize(QSize(16, 16));
+      list_->setWordWrap(false);
       list_->setGridSize(QSize());
       list_->setSpacing(2);
       break;
