@@ -32,6 +32,15 @@ void CreateProgramWindows() {
   vcl::Application->CreateForm(shell::SplashForm);
 }
 
+void FreeProgramWindows() {
+  vcl::FreeAndNil(shell::SplashForm);
+  vcl::FreeAndNil(shell::UInterface);
+  vcl::FreeAndNil(shell::MessageForm);
+  vcl::FreeAndNil(config::fmKQ642);
+  vcl::FreeAndNil(config::fmKQ640Plus);
+  vcl::FreeAndNil(browser::fmBrowse);
+}
+
 int WinMain() {
   try {
     if (platform::OpenNamedEventHandle(kInstanceEventName).IsOpen()) {

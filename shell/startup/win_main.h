@@ -24,6 +24,10 @@ bool StaticStartup();
 // splash window.
 void CreateProgramWindows();
 
+// Frees the long-lived windows, last created first, and clears their globals,
+// as the end of the program does (for tests that start the windows again).
+void FreeProgramWindows();
+
 // -1 when another instance runs; otherwise 0 once the message loop has ended.
 int WinMain();
 

@@ -51,17 +51,7 @@ void MainWindowTest::StartProgram(bool firstSearch) {
 
 void MainWindowTest::FreeProgram() {
   if (!started_) return;
-  for (vcl::TForm* form :
-       std::vector<vcl::TForm*>{shell::SplashForm, shell::UInterface, shell::MessageForm,
-                                config::fmKQ642, config::fmKQ640Plus, browser::fmBrowse}) {
-    if (form != nullptr) vcl::Free(form);
-  }
-  shell::SplashForm = nullptr;
-  shell::UInterface = nullptr;
-  shell::MessageForm = nullptr;
-  config::fmKQ642 = nullptr;
-  config::fmKQ640Plus = nullptr;
-  browser::fmBrowse = nullptr;
+  startup::FreeProgramWindows();
   started_ = false;
 }
 

@@ -80,17 +80,7 @@ void ProgramLabTest::SetUp() {
 
 void ProgramLabTest::TearDown() {
   if (programStarted_) {
-    for (vcl::TForm* form :
-         std::vector<vcl::TForm*>{shell::SplashForm, shell::UInterface, shell::MessageForm,
-                                  config::fmKQ642, config::fmKQ640Plus, browser::fmBrowse}) {
-      if (form != nullptr) vcl::Free(form);
-    }
-    shell::SplashForm = nullptr;
-    shell::UInterface = nullptr;
-    shell::MessageForm = nullptr;
-    config::fmKQ642 = nullptr;
-    config::fmKQ640Plus = nullptr;
-    browser::fmBrowse = nullptr;
+    startup::FreeProgramWindows();
     browser::RemoveProgramHooks();
   }
   devlink::ResetLinkState();  // closes the adapter's socket while still inside
