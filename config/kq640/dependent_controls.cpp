@@ -1,0 +1,384 @@
+// The controls that depend on others: the wireless mode decides which
+// controls apply, the network type the security modes offered, the B/G mode
+// the rates, the country the channels, and the security mode and key format
+// the key fields. While the program fills the controls (Loading) the
+// handlers only lay out and rebuild; a change by the user also marks the
+// window and puts in the defaults of the new choice. While a device
+// operation runs (SuppressChanges) the list handlers change nothing.
+#include <initializer_list>
+
+#include "config/kq640/fm_kq640plus.h"
+#include "config/kq640/kq640_state.h"
+#include "config/kq640/settings_text.h"
+#include "config/kq640/value_tables.h"
+#include "config/shared/combo_text.h"
+#include "config/shared/control_looks.h"
+#include "link/state/link_state.h"
+#include "shell/combo_texts.h"
+#include "shell/display_text.h"
+#include "shell/key_text.h"
+#include "shell/message_form.h"
+#include "shell/message_table.h"
+#include "vcl/comctrls/list_view.h"
+#include "vcl/controls/buttons.h"
+#include "vcl/controls/check_box.h"
+#include "vcl/controls/combo_box.h"
+#include "vcl/controls/edit.h"
+#include "vcl/controls/radio_group.h"
+#include "vcl/misc/image_list.h"
+
+namespace config {
+namespace {
+
+using shell::DisplayText;
+
+constexpr int kAccessPointItem = 0;
+constexpr int kStationItem = 1;
+constexpr int kAdHocItem = 1;
+constexpr int kBOnlyItem = 1;
+constexpr int kDisabledSecurity = 0;
+constexpr int kWep40 = 1;
+constexpr int kWep128 = 2;
+constexpr int kWpaPsk = 3;
+constexpr int kAsciiKeys = 0;
+constexpr int kManualWds = 2;
+constexpr int kOpenAccess = 0;
+constexpr int kDhcpEnabled = 0;
+constexpr int kDefaultPreamble = 2;
+constexpr int kAdHocChannel = 6;
+constexpr int kRefreshGlyph = 6;
+constexpr int kSaveGlyph = 8;
+constexpr int kLoadGlyph = 9;
+constexpr int kAddGlyph = 3;
+constexpr int kDeleteGlyph = 4;
+
+QString ChannelText(int channel) {
+  return DisplayText(shell::ComboTexts().channels[channel - 1]);
+}
+
+void AddTexts(vcl::TComboBox* combo, const std::string* first, int count) {
+  for (int i = 0; i < count; ++i) combo->Items()->Add(DisplayText(first[i]));
+}
+
+void SetLook(vcl::TControl* control, bool open) {
+  if (open) {
+    OpenControl(control);
+  } else {
+    GreyControl(control);
+  }
+}
+
+// The defaults of the Advanced page that a new wireless mode or network type
+// brings.
+void PutRadioDefaults(vcl::TEdit* rts, vcl::TEdit* frag, vcl::TEdit* dtim, vcl::TEdit* beacon,
+                      vcl::TComboBox* preamble) {
+  rts->SetText(QStringLiteral("2347"));
+  frag->SetText(QStringLiteral("2346"));
+  dtim->SetText(QStringLiteral("1"));
+  beacon->SetText(QStringLiteral("100"));
+  preamble->SetItemIndex(kDefaultPreamble);
+}
+
+}  // namespace
+
+void TfmKQ640Plus::cbxWirelessModeChange(vcl::TObject* Sender) {
+  if (kq640::SuppressChanges) return;
+  if (!Loading) {
+    MarkModified();
+    kq640::InModeCascade = 1;
+    if (cbxWirelessMode->ItemIndex() == kStationItem) {
+      cbxMacClone->SetChecked(true);
+    } else {
+      cbxNetworkType->SetItemIndex(0);
+    }
+    cbxCountry->SetItemIndex(kq640::kUnitedStatesItem);
+    rgpAccessControl->SetItemIndex(kOpenAccess);
+    rgpAccessControlClick(Sender);
+    rgpWDSMode->SetItemIndex(0);
+    rgpWDSModeClick(Sender);
+    ckbSNMP->SetChecked(false);
+    PutRadioDefaults(edtRTS, edtFrag, edtDTIM, edtBeacon, cbxPreamble);
+    ckbProtect->SetChecked(false);
+  }
+  const int authentication = cbxAuthType->ItemIndex();
+  const bool accessPoint = cbxWirelessMode->ItemIndex() == kAccessPointItem;
+  if (accessPoint) {
+    ckbAnyIP->SetEnabled(true);
+    ckbAnyIPClick(Sender);
+  }
+
+  cbxMacClone->SetEnabled(!accessPoint);
+  SetLook(cbxNetworkType, !accessPoint);
+  if (accessPoint) {
+    OpenControl(cbxChannel);
+    cbxChannel->SetItemIndex(0);
+  } else if (!ComboHasText(cbxChannel, ChannelText(kAdHocChannel))) {
+    cbxChannel->SetItemIndex(0);
+  }
+  SetLook(cbxRate, !accessPoint);
+  const shell::ComboTextTable& texts = shell::ComboTexts();
+  cbxAuthType->Items()->Clear();
+  if (accessPoint) {
+    AddTexts(cbxAuthType, texts.authenticationTypes.data(), 3);
+  } else {
+    AddTexts(cbxAuthType, texts.authenticationTypes.data() + 1, 2);
+  }
+  if (accessPoint) {
+    rgpAccessControl->SetEnabled(true);
+    rgpAccessControlClick(Sender);
+    rgpWDSMode->SetEnabled(true);
+    rgpWDSModeClick(Sender);
+  } else {
+    rgpAccessControl->SetEnabled(false);
+    GreyControl(metMac);
+    GreyButton(btnAddMAC);
+    GreyButton(btnDeleteMAC);
+    GreyControl(lvwAccessControl);
+    rgpWDSMode->SetEnabled(false);
+    for (vcl::TEdit* peer : {EdtWDSMac1, EdtWDSMac2, EdtWDSMac3, EdtWDSMac4}) GreyControl(peer);
+  }
+  SetLook(edtDTIM, accessPoint);
+  SetLook(edtBeacon, accessPoint);
+  if (Loading) {
+    lvwApBrowser->SetEnabled(!accessPoint);
+    if (accessPoint) {
+      GreyButton(btnRefresh);
+      OpenButton(bbnStaRefresh, kq640PlusBtnImageList, kRefreshGlyph);
+    } else {
+      OpenButton(btnRefresh, kq640PlusBtnImageList, kRefreshGlyph);
+      GreyButton(bbnStaRefresh);
+    }
+  }
+  ckbProtect->SetVisible(accessPoint);
+  ckbHiddenAP->SetEnabled(accessPoint);
+  btnSaveSettings->SetGlyph(accessPoint ? kq640PlusBtnImageList->GetBitmap(kSaveGlyph) : QPixmap());
+  btnLoadSettings->SetGlyph(accessPoint ? kq640PlusBtnImageList->GetBitmap(kLoadGlyph) : QPixmap());
+
+  cbxAuthType->SetItemIndex(Loading ? authentication : 0);
+  cbxNetworkTypeChange(Sender);
+
+  const QString storedEssid = DisplayText(kq640::StoredText(devlink::DeviceSettings.essid));
+  if (accessPoint) {
+    edtESSID->SetText(Loading && !storedEssid.isEmpty() ? storedEssid : QStringLiteral("Wireless"));
+  } else if (cbxWirelessMode->ItemIndex() == kStationItem) {
+    if (!Loading || storedEssid.isEmpty()) edtESSID->SetText(QStringLiteral("ANY"));
+  }
+  kq640::InModeCascade = 0;
+}
+
+void TfmKQ640Plus::cbxNetworkTypeChange(vcl::TObject* Sender) {
+  if (kq640::SuppressChanges) return;
+  if (!Loading) {
+    MarkModified();
+    cbxWepMode->SetItemIndex(kDisabledSecurity);
+    cbxWepModeChange(Sender);
+    edtESSID->SetText(QStringLiteral("ANY"));
+    cbxRate->SetItemIndex(0);
+    cbxMacClone->SetChecked(true);
+    kq640::InModeCascade = 1;
+    cbxCountry->SetItemIndex(kq640::kUnitedStatesItem);
+    PutRadioDefaults(edtRTS, edtFrag, edtDTIM, edtBeacon, cbxPreamble);
+  }
+  cbxMode->SetItemIndex(kq640::BgModeItem(devlink::DeviceSettings.bgMode));
+  int security = cbxWepMode->ItemIndex();
+  cbxWepMode->Items()->Clear();
+  const shell::ComboTextTable& texts = shell::ComboTexts();
+  if (cbxNetworkType->ItemIndex() == kAdHocItem) {
+    OpenControl(cbxChannel);
+    if (!Loading) cbxMode->SetItemIndex(kBOnlyItem);
+    AddTexts(cbxWepMode, texts.securityModes.data(), 3);
+    if (security == kWpaPsk) security = kDisabledSecurity;
+    cbxWepMode->SetItemIndex(security);
+    cbxWepModeChange(Sender);
+    if (cbxNetworkType->Enabled()) {
+      ckbAnyIP->SetEnabled(false);
+      GreyControl(edtDNSAddress);
+    }
+  } else {
+    GreyControl(cbxChannel);
+    if (!Loading) cbxMode->SetItemIndex(0);
+    AddTexts(cbxWepMode, texts.securityModes.data(), 4);
+    cbxWepMode->SetItemIndex(security);
+    if (cbxNetworkType->Enabled()) {
+      ckbAnyIP->SetEnabled(true);
+      ckbAnyIPClick(Sender);
+    }
+  }
+  if (cbxWirelessMode->ItemIndex() != kStationItem) OpenControl(cbxChannel);
+  cbxModeChange(Sender);
+  cbxCountryChange(Sender);
+  kq640::InModeCascade = 0;
+}
+
+void TfmKQ640Plus::cbxWepModeChange(vcl::TObject* Sender) {
+  if (kq640::SuppressChanges) return;
+  if (!Loading) {
+    MarkModified();
+    cbxAuthType->SetItemIndex(0);
+    cbxAuthTypeChange(Sender);
+    rgpKeyFormat->SetItemIndex(kAsciiKeys);
+  }
+  const int security = cbxWepMode->ItemIndex();
+  const bool wep = security == kWep40 || security == kWep128;
+  const bool psk = !wep && security != kDisabledSecurity;
+  SetLook(cbxAuthType, wep);
+  SetLook(edtWPAPSK, psk);
+  rgpKeyFormat->SetEnabled(wep);
+  SetLook(edtPassphrase, wep);
+  btnGenerate->SetEnabled(wep);
+  rgpWEPKEY->SetEnabled(wep);
+  for (vcl::TEdit* key : {edtKey1, edtKey2, edtKey3, edtKey4}) SetLook(key, wep);
+  UpdateKeyFields();
+}
+
+void TfmKQ640Plus::UpdateKeyFields() {
+  const int security = cbxWepMode->ItemIndex();
+  if (security < 0) return;
+  const bool wep = security == kWep40 || security == kWep128;
+  const bool hex = rgpKeyFormat->ItemIndex() != kAsciiKeys;
+  int length = 0;
+  if (wep) length = security == kWep40 ? (hex ? 10 : 5) : (hex ? 26 : 13);
+  for (vcl::TEdit* key : {edtKey1, edtKey2, edtKey3, edtKey4}) {
+    key->SetText(QString(length, QChar('*')));
+    if (wep) key->SetMaxLength(length);
+  }
+}
+
+void TfmKQ640Plus::cbxModeChange(vcl::TObject*) {
+  if (kq640::SuppressChanges) return;
+  if (!Loading) MarkModified();
+  const int rate = cbxRate->ItemIndex();
+  cbxRate->Items()->Clear();
+  const bool bOnly = cbxMode->ItemIndex() == kBOnlyItem || cbxMode->ItemIndex() < 0;
+  const shell::ComboTextTable& texts = shell::ComboTexts();
+  AddTexts(cbxRate, texts.transmitRates.data(),
+           bOnly ? kq640::kBOnlyRateCount : static_cast<int>(texts.transmitRates.size()));
+  ckbProtect->SetEnabled(!bOnly);
+  // The B-only list is the head of the full one: an index it holds is the
+  // same rate.
+  cbxRate->SetItemIndex(rate >= 0 && rate < cbxRate->Items()->Count() ? rate : 0);
+}
+
+void TfmKQ640Plus::cbxCountryChange(vcl::TObject*) {
+  if (kq640::SuppressChanges) {
+    cbxCountry->SetItemIndex(kq640::PreviousCountryIndex);
+    return;
+  }
+  const int country = cbxCountry->ItemIndex();
+  if (!Loading) {
+    if (country != kq640::PreviousCountryIndex && !kq640::InModeCascade) {
+      const int answer =
+          shell::AskQuestion(shell::TwoLineText("MSG_WARNCOUNTRY", "MSG_SURECOUNTRY", 2));
+      if (answer != shell::kMessageOk) {
+        cbxCountry->SetItemIndex(kq640::PreviousCountryIndex);
+        kq640::InModeCascade = 0;
+        return;
+      }
+    }
+    MarkModified();
+  }
+  const bool stationAdHoc = cbxNetworkType->Enabled() && cbxNetworkType->ItemIndex() == kAdHocItem;
+  QString keep;
+  bool keepAny = true;
+  if (stationAdHoc) {
+    keep = ChannelText(kAdHocChannel);
+  } else if (cbxChannel->ItemIndex() >= 0) {
+    keep = cbxChannel->Text();
+  } else {
+    keepAny = false;
+  }
+  const kq640::CountryEntry range = kq640::CountryOfItem(country);
+  cbxChannel->Items()->Clear();
+  for (int channel = range.firstChannel; channel <= range.lastChannel; ++channel) {
+    cbxChannel->Items()->Add(ChannelText(channel));
+  }
+  const int kept = keepAny ? ComboTextIndex(cbxChannel, keep) : -1;
+  cbxChannel->SetItemIndex(kept >= 0 ? kept : 0);
+  kq640::PreviousCountryIndex = country;
+  kq640::InModeCascade = 0;
+}
+
+void TfmKQ640Plus::rgpDHCPClick(vcl::TObject*) {
+  if (kq640::SuppressChanges) return;
+  if (!Loading) MarkModified();
+  const bool enabled = rgpDHCP->ItemIndex() == kDhcpEnabled;
+  for (vcl::TMaskEdit* field : {metIpAddress2, metSubnetMask2, metGateway2}) {
+    SetLook(field, !enabled);
+  }
+  if (Loading) ShowCurrentAddresses(enabled);
+}
+
+void TfmKQ640Plus::ShowCurrentAddresses(bool dhcpEnabled) {
+  const devlink::DeviceSettingsRecord& stored = devlink::DeviceSettings;
+  const auto text = [dhcpEnabled](const devlink::Ipv4Bytes& bytes) {
+    return QString::fromStdString(dhcpEnabled ? kq640::DottedText(bytes) : "0.0.0.0");
+  };
+  metIpAddress1->SetText(text(stored.currentIp));
+  metSubnetMask1->SetText(text(stored.currentMask));
+  metGateway1->SetText(text(stored.currentGateway));
+}
+
+void TfmKQ640Plus::rgpKeyFormatClick(vcl::TObject*) {
+  if (kq640::SuppressChanges) return;
+  if (!Loading) MarkModified();
+  UpdateKeyFields();
+}
+
+void TfmKQ640Plus::ckbAnyIPClick(vcl::TObject* Sender) {
+  SetLook(edtDNSAddress, ckbAnyIP->Checked());
+  ChangeConfig(Sender);
+}
+
+void TfmKQ640Plus::ckbSNMPClick(vcl::TObject* Sender) {
+  for (vcl::TCustomEdit* field :
+       std::initializer_list<vcl::TCustomEdit*>{edtTrapServer, edtReadOnly, edtReadWrite}) {
+    SetLook(field, ckbSNMP->Checked());
+  }
+  ChangeConfig(Sender);
+}
+
+void TfmKQ640Plus::rgpWDSModeClick(vcl::TObject* Sender) {
+  const bool manual = rgpWDSMode->ItemIndex() == kManualWds;
+  for (vcl::TEdit* peer : {EdtWDSMac1, EdtWDSMac2, EdtWDSMac3, EdtWDSMac4}) SetLook(peer, manual);
+  ChangeConfig(Sender);
+}
+
+void TfmKQ640Plus::rgpAccessControlClick(vcl::TObject* Sender) {
+  const bool open = rgpAccessControl->ItemIndex() != kOpenAccess;
+  SetLook(metMac, open);
+  SetLook(lvwAccessControl, open);
+  if (open) {
+    OpenButton(btnAddMAC, kq640PlusBtnImageList, kAddGlyph);
+    OpenButton(btnDeleteMAC, kq640PlusBtnImageList, kDeleteGlyph);
+  } else {
+    GreyButton(btnAddMAC);
+    GreyButton(btnDeleteMAC);
+  }
+  ChangeConfig(Sender);
+}
+
+void TfmKQ640Plus::edtKey1KeyPress(vcl::TObject*, vcl::Char& Key) {
+  if (rgpKeyFormat->ItemIndex() != kAsciiKeys && Key != 8 && !shell::IsHexKeyChar(Key)) Key = 0;
+}
+
+void TfmKQ640Plus::edtKey2KeyPress(vcl::TObject* Sender, vcl::Char& Key) {
+  edtKey1KeyPress(Sender, Key);
+}
+
+void TfmKQ640Plus::edtKey3KeyPress(vcl::TObject* Sender, vcl::Char& Key) {
+  edtKey1KeyPress(Sender, Key);
+}
+
+void TfmKQ640Plus::edtKey4KeyPress(vcl::TObject* Sender, vcl::Char& Key) {
+  edtKey1KeyPress(Sender, Key);
+}
+
+void TfmKQ640Plus::metIpAddress2KeyPress(vcl::TObject*, vcl::Char& Key) {
+  if (Key == 13) metSubnetMask2->SetFocus();
+}
+
+void TfmKQ640Plus::metSubnetMask2KeyPress(vcl::TObject*, vcl::Char& Key) {
+  if (Key == 13) metGateway2->SetFocus();
+}
+
+}  // namespace config
