@@ -4,6 +4,7 @@
 #include "tests/config/kq640_window_fixture.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/comctrls/tree_view.h"
+#include "vcl/controls/edit.h"
 #include "vcl/controls/group_box.h"
 #include "vcl/controls/label.h"
 #include "vcl/controls/panel.h"
@@ -141,6 +142,9 @@ TEST_F(ResizeHoverTest, ARaisedBlockStaysUntilThePageAroundItIsCrossed) {
   window->pnlConfBGGenMouseMove(nullptr, 0, 1, 1);
   window->pnlConfBGGenMouseMove(nullptr, 0, 2, 2);
   EXPECT_TRUE(GeneralRaised()) << "a raised block is left alone";
+  // Over one of its controls the panel gets no move: the block stays raised.
+  vcl::testing::UserMouseMove(window->edtApName, 2, 2);
+  EXPECT_TRUE(GeneralRaised());
   // After a resize the bevel stays, the shadow is back under the panel.
   window->SetWidth(window->Width() + 40);
   EXPECT_EQ(window->pnlConfBGGen->BevelInner(), vcl::bvRaised);
