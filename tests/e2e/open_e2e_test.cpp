@@ -93,7 +93,7 @@ TEST_F(OpenE2E, GoodOpenReadsTheSettingsAndShowsTheKq640Window) {
     hidden = !fmBrowse->Visible() && fmBrowse->ConfigWindowOpen() == 1;
     trayState = fmBrowse->TrayIconState();
     EXPECT_STREQ(devlink::DeviceSettings.essid, "office");
-    EXPECT_EQ(browser::ConfigJustFetched, 1);
+    EXPECT_EQ(browser::ConfigJustFetched, 0) << "set by the open, cleared when the window shows";
     EXPECT_EQ(devlink::CurrentModel, "KQ640+");
     EXPECT_FALSE(fmBrowse->DeviceStatusTimer->Enabled()) << "no probe while a device is open";
   });
