@@ -8,7 +8,7 @@
 // The class is split over several files by duty: fm_kq640plus.cpp
 // (construction, bindings), language_texts.cpp, pages.cpp (tree and pages),
 // layout_by_model.cpp, show_settings.cpp, change_tracking.cpp,
-// dependent_controls.cpp and resize_hover.cpp.
+// dependent_controls.cpp, resize_hover.cpp and busy_state.cpp.
 #pragma once
 
 #include <array>
@@ -426,8 +426,24 @@ class TfmKQ640Plus : public vcl::TForm {
   // Lowers every raised block, whether the hover effect runs or not.
   void ResetHoverEffects();
 
-  // Leaves the busy state of a device operation (none runs yet).
-  void FinishOperation() {}
+  // The busy state around every device operation of the window: Apply,
+  // Undo, Default, Save, Load, the tree and the main window's Exit item are
+  // disabled, the hourglass shows, the page handlers change nothing and the
+  // window refuses to close. The modified state from before comes back
+  // afterwards. StartOperation enters it before the login; FinishOperation
+  // (the operation ended) and FailOperation (it failed) leave it.
+  void EnterBusy();
+  void LeaveBusy();
+  void StartOperation();
+  void FinishOperation();
+  void FailOperation();
+  // The heartbeat around a device operation: stopped before the operation
+  // opens the adapter, started again after it closed it. The skip marker
+  // names the operation that ran (the heartbeat's next tick only clears it);
+  // without one the timer's Tag stays as it is.
+  void StopHeartbeat();
+  void StartHeartbeat();
+  void StartHeartbeat(int skipMarker);
 
   // Window state.
   // The AP browser row selected (-1 none), and the survey entry of each row.
