@@ -10,6 +10,7 @@ object fmKQ640Plus: TfmKQ640Plus
   Caption = 'KQ640'
   Position = poDesktopCenter
   Visible = False
+  OnActivate = FormActivate
   OnCanResize = FormCanResize
   OnCreate = FormCreate
   OnResize = FormResize
@@ -587,6 +588,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Height = 22
           Flat = True
           Visible = False
+          OnClick = bbnStatusRefreshClick
         end
       end
     end
@@ -1118,6 +1120,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 110
           Height = 34
           Caption = 'Save...'
+          OnClick = btnSaveSettingsClick
         end
         object pbrParameterLog: TProgressBar
           Left = 135
@@ -1144,6 +1147,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 100
           Height = 28
           Caption = 'Browse...'
+          OnClick = btnBrowseFileClick
         end
         object btnLoadSettings: TBitBtn
           Left = 12
@@ -1151,6 +1155,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 110
           Height = 34
           Caption = 'Load'
+          OnClick = btnLoadSettingsClick
         end
       end
     end
@@ -1603,6 +1608,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 110
           Height = 34
           Caption = 'Refresh'
+          OnClick = bbnStaRefreshClick
         end
       end
     end
@@ -1617,6 +1623,8 @@ object fmKQ640Plus: TfmKQ640Plus
         RowSelect = True
         GridLines = True
         OnColumnClick = lvwApBrowserColumnClick
+        OnClick = lvwApBrowserClick
+        OnSelectItem = lvwApBrowserSelectItem
       end
       object gbxApBrowser: TGroupBox
         Height = 55
@@ -1627,6 +1635,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 110
           Height = 34
           Caption = 'Refresh'
+          OnClick = btnRefreshClick
         end
         object btnConnect: TBitBtn
           Left = 250
@@ -1635,6 +1644,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Height = 34
           Caption = 'Connect'
           Enabled = False
+          OnClick = btnConnectClick
         end
       end
     end
@@ -1687,6 +1697,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 100
           Height = 28
           Caption = 'Open...'
+          OnClick = bbnOpenFileClick
         end
         object bbnGo: TBitBtn
           Left = 12
@@ -1694,6 +1705,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 110
           Height = 34
           Caption = 'Go'
+          OnClick = bbnGoClick
         end
         object pbrUpgrade: TProgressBar
           Left = 135
@@ -1861,5 +1873,6 @@ object fmKQ640Plus: TfmKQ640Plus
   object HeartTimer: TTimer
     Enabled = False
     Interval = 1000
+    OnTimer = HeartTimerTimer
   end
 end

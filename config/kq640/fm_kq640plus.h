@@ -8,11 +8,14 @@
 // The class is split over several files by duty: fm_kq640plus.cpp
 // (construction, bindings), language_texts.cpp, pages.cpp (tree and pages),
 // layout_by_model.cpp, show_settings.cpp, change_tracking.cpp,
-// dependent_controls.cpp, resize_hover.cpp and busy_state.cpp.
+// dependent_controls.cpp, resize_hover.cpp, busy_state.cpp,
+// firmware_upgrade.cpp, settings_file.cpp, ap_browser.cpp, heartbeat.cpp and
+// station_list.cpp.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "vcl/forms/form.h"
 #include "vcl/loader/bindings.h"
@@ -28,6 +31,7 @@ class TImage;
 class TImageList;
 class TLabel;
 class TListColumn;
+class TListItem;
 class TListView;
 class TMaskEdit;
 class TOpenDialog;
@@ -45,6 +49,9 @@ class TTreeView;
 }  // namespace vcl
 
 namespace config {
+
+class LocalFileReader;
+class LocalFileWriter;
 
 class TfmKQ640Plus : public vcl::TForm {
  public:
@@ -389,6 +396,46 @@ class TfmKQ640Plus : public vcl::TForm {
   void metIpAddress2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
   void metSubnetMask2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
 
+  // Firmware upgrade: the image file, the confirmation and the transfer
+  // into "ap.img" with its take-over and the restart (firmware_upgrade.cpp).
+  void bbnOpenFileClick(vcl::TObject* Sender);
+  void bbnGoClick(vcl::TObject* Sender);
+  // True when every block was written, whatever the device then answered
+  // to the take-over. Closes the file.
+  bool UploadFirmware(LocalFileReader& file);
+
+  // The settings file: "ap.cfg" saved into a local file and a local file
+  // loaded into it (settings_file.cpp).
+  void btnSaveSettingsClick(vcl::TObject* Sender);
+  // True when the whole of "ap.cfg" is in the file under its chosen name.
+  bool DownloadSettingsFile(LocalFileWriter& file);
+  void btnBrowseFileClick(vcl::TObject* Sender);
+  void btnLoadSettingsClick(vcl::TObject* Sender);
+  // True when every block was written; "ap.cfg" then stays open for the
+  // take-over.
+  bool UploadSettingsFile(LocalFileReader& file);
+
+  // The AP browser: the site survey and joining an access point
+  // (ap_browser.cpp).
+  void btnRefreshClick(vcl::TObject* Sender);
+  bool RunSiteSurvey();
+  void FillApBrowser();
+  void lvwApBrowserSelectItem(vcl::TObject* Sender, vcl::TListItem* Item, bool Selected);
+  void lvwApBrowserClick(vcl::TObject* Sender);
+  void btnConnectClick(vcl::TObject* Sender);
+
+  // The heartbeat and the link status of the General page (heartbeat.cpp).
+  void HeartTimerTimer(vcl::TObject* Sender);
+  bool SetHeartInterval();
+  void ShowLinkStatus();
+  void bbnStatusRefreshClick(vcl::TObject* Sender);
+  void FormActivate(vcl::TObject* Sender);
+
+  // The station list of an access point (station_list.cpp).
+  void bbnStaRefreshClick(vcl::TObject* Sender);
+  bool QueryStations();
+  void FillStationList();
+
   // Resizing and the hover effect of the blocks.
   void slrKQ640PlusCanResize(vcl::TObject* Sender, int& NewSize, bool& Accept);
   void slrKQ640PlusMoved(vcl::TObject* Sender);
@@ -463,6 +510,13 @@ class TfmKQ640Plus : public vcl::TForm {
   int16_t SavedCursor = 0;
 
  private:
+  // The progress of the firmware transfer on Go and its bar, and their
+  // rest state.
+  void ShowFirmwareProgress(int percent);
+  void ResetFirmwareProgress();
+  // The survey entry of the AP browser row selected, when the row is there,
+  // selected and shows an entry of the survey table.
+  std::optional<int> SelectedSurveyEntry() const;
   // The glyphs of the bit buttons that are enabled before the first showing.
   void PutStartGlyphs();
   // The small-screen rule: on a low screen the page scrolls at 500 pixels.

@@ -147,7 +147,7 @@ void TfmKQ640Plus::LoadControlsFromSettings() {
   lblUtilityVer->SetCaption(LangDisplayText("KQ640PLUS_UTILITYVER"));
   lblUtilityVerText->SetCaption(DisplayText(
       kq640::UtilityVersionText(shell::ProductVersionText, kq640::OwnProgramFileTime())));
-  // (The link status of the General page is drawn by the heartbeat.)
+  ShowLinkStatus();
 
   const QString apName = DisplayText(kq640::StoredText(stored.apName));
   edtApName->SetText(apName);

@@ -33,10 +33,6 @@ bool Report(MgmtResult result, int operation) {
   return shell::ShowResultMessage(result, operation, shell::kOperationResult);
 }
 
-void Show(shell::MessageKind kind) {
-  shell::ShowResultMessage(0, 0, kind);
-}
-
 // Opens the file for writing; after a refusal once more after a new login,
 // whose failure (or the second open's) has been shown. False then.
 bool OpenForWriting(std::string_view name, uint16_t& handle, uint32_t& room) {
@@ -53,7 +49,7 @@ bool OpenForWriting(std::string_view name, uint16_t& handle, uint32_t& room) {
 bool FitsTheRoom(uint64_t size, uint32_t room, uint16_t handle, bool refuseEmpty) {
   if (size <= room && (size != 0 || !refuseEmpty)) return true;
   devlink::MgmtCloseFile(CurrentSession, handle);
-  Show(size > room ? kMessageOverflow : kMessageFileEmpty);
+  ShowNumberedMessage(size > room ? kMessageOverflow : kMessageFileEmpty);
   return false;
 }
 
@@ -63,7 +59,7 @@ bool ReadLocalBlock(LocalFileReader& file, const FileBlock& block, BlockBuffer& 
                     uint16_t handle) {
   if (file.ReadAt(block.offset, std::span(buffer).first(block.length))) return true;
   devlink::MgmtCloseFile(CurrentSession, handle);
-  Show(kMessageOpenFail);
+  ShowNumberedMessage(kMessageOpenFail);
   return false;
 }
 
@@ -150,7 +146,7 @@ SettingsCopy ReadSettingsFile(LocalFileWriter& copy, const TransferProgress& pro
     }
     if (!copy.WriteAt(block.offset, std::span(buffer).first(received))) {
       devlink::MgmtCloseFile(CurrentSession, handle);
-      Show(kMessageOpenFail);
+      ShowNumberedMessage(kMessageOpenFail);
       return SettingsCopy::kFailed;
     }
     progress(TransferPercent(uint64_t{block.offset} + received, size));

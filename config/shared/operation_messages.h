@@ -3,6 +3,7 @@
 // numbered messages.
 #pragma once
 
+#include "shell/message_form.h"
 #include "shell/message_table.h"
 
 namespace config {
@@ -25,5 +26,11 @@ inline constexpr shell::MessageKind kMessageFileEmpty = 34;       // "MSG_XFILES
 inline constexpr shell::MessageKind kMessageNoFileName = 35;      // "MSG_XFILENAMEEMPTY"
 inline constexpr shell::MessageKind kMessageWpaNotJoinable = 50;  // "MSG_NOTWPA"
 inline constexpr shell::MessageKind kQuestionJoin = 51;           // "MSG_SUCCESSENCRYPT"
+
+// Shows the numbered message; true when its outcome counts as success (OK
+// to a question).
+inline bool ShowNumberedMessage(shell::MessageKind kind) {
+  return shell::ShowResultMessage(0, 0, kind);
+}
 
 }  // namespace config

@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "browser/device_adapter.h"
+#include "config/kq640/fm_kq640plus.h"
 #include "link/device/device_commands.h"
 #include "link/device/site_survey.h"
 #include "link/device/station_list.h"
 #include "link/device/status_poll.h"
 #include "link/state/link_state.h"
 #include "tests/e2e/program_lab.h"
+#include "vcl/misc/timer.h"
 
 namespace e2e {
 namespace {
@@ -66,6 +68,16 @@ class DeviceOperationsE2E : public ProgramLabTest {
   }
 
   void Fault(const std::string& rule) { Emulator().Must("fault add " + rule + " count=1"); }
+
+  // Opens the device with its window's heartbeat stopped: the operations
+  // here count every request the device sees.
+  void OpenAndRun(const QString& name, const QString& password,
+                  const std::function<void(vcl::TForm&)>& inside) {
+    ProgramLabTest::OpenAndRun(name, password, [&](vcl::TForm& window) {
+      config::fmKQ640Plus->HeartTimer->SetEnabled(false);
+      inside(window);
+    });
+  }
 };
 
 TEST_F(DeviceOperationsE2E, CommandsAreAcceptedOnlyWithTheStatusWordZero) {

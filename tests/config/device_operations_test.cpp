@@ -1,0 +1,408 @@
+// The device operations of the KQ640 window without a network: the checks
+// that refuse before anything is sent, the dialogs, the AP browser and the
+// station list as the window fills them, the link status and the heartbeat's
+// ticks. The adapters never open; the selected device never answers.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <filesystem>
+
+#include "browser/browse_state.h"
+#include "config/kq640/kq640_state.h"
+#include "link/requests/link_params.h"
+#include "link/state/link_state.h"
+#include "shell/cw32y_system.h"
+#include "shell/message_form.h"
+#include "tests/browser/main_window_fixture.h"
+#include "tests/config/kq640_window_fixture.h"
+#include "vcl/comctrls/list_view.h"
+#include "vcl/comctrls/tree_view.h"
+#include "vcl/controls/buttons.h"
+#include "vcl/controls/edit.h"
+#include "vcl/controls/label.h"
+#include "vcl/controls/progress_bar.h"
+#include "vcl/dialogs/file_dialog.h"
+#include "vcl/misc/timer.h"
+#include "vcl/testing/user_input.h"
+
+// Readable failure messages for window texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+  *out << '{' << texts.join(QStringLiteral("|")).toStdString() << '}';
+}
+
+namespace kq640test {
+namespace {
+
+class DeviceOperationsTest : public Kq640WindowTest {
+ protected:
+  void SetUp() override {
+    platform::SetActivePacketDriver(&driver_);
+    Kq640WindowTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+  }
+  void TearDown() override {
+    Kq640WindowTest::TearDown();
+    platform::SetActivePacketDriver(nullptr);
+  }
+
+  // Shows the device as the opened one, listed first; no tick comes by
+  // itself, and every request waits 20 ms once.
+  void Open(std::string_view model, const devlink::DeviceSettingsRecord& settings) {
+    ShowDevice(model, settings);
+    devlink::DeviceRecord& device = devlink::DeviceList[0];
+    device.probe.address = {6, {0x02, 0x4B, 0x51, 0x00, 0x00, 0x01}, 0x51000001};
+    std::strcpy(device.probe.model, std::string(model).c_str());
+    devlink::ListedCount = 1;
+    devlink::SelectedDeviceIndex = 0;
+    devlink::SetLinkParams(1500, 0, 20);
+    window->HeartTimer->SetInterval(600000);
+  }
+  // Requests sent so far (each takes a sequence number).
+  static int Requests() { return devlink::SessionTable.sequenceCounter; }
+
+  // The next message window is answered with OK (or Cancel); its text is kept.
+  void ThenMessage(bool ok = true) {
+    script.Then([this, ok](vcl::TForm& form) {
+      auto& message = dynamic_cast<shell::TMessageForm&>(form);
+      messages_ << message.Label1->Caption();
+      form.SetModalResult(ok ? shell::kMessageOk : shell::kMessageCancel);
+    });
+  }
+
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+  QString PutFile(const QString& name, const QByteArray& bytes) const {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return Path(name);
+  }
+
+  browsertest::ClosedAdapterDriver driver_{platform::kDriverAccessDenied};
+  QStringList messages_;
+  QTemporaryDir folder_;
+};
+
+TEST_F(DeviceOperationsTest, GoRefusesAPathBeforeAnythingIsSent) {
+  Open("KQ640+", AccessPointSettings());
+  PutFile("empty.img", {});
+  PutFile("image.img", "firmware");
+  struct Case {
+    QString path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {QString(), "MSG_XFILENAMEEMPTY"},
+      {Path("missing.img"), "MSG_OPENFAIL"},
+      {Path("empty.img"), "MSG_XFILESIZEEMPTY"},
+      // A bare name is not looked up in the current folder.
+      {QStringLiteral("image.img"), "MSG_OPENFAIL"},
+  };
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.path().toStdString());
+  for (const Case& c : cases) {
+    messages_.clear();
+    window->edtFileDIR->SetText(c.path);
+    ThenMessage();
+    vcl::testing::UserClick(window->bbnGo);
+    EXPECT_EQ(messages_, QStringList{Text(c.message)}) << c.path.toStdString();
+  }
+  std::filesystem::current_path(before);
+  EXPECT_EQ(Requests(), 0);
+  EXPECT_TRUE(window->HeartTimer->Enabled());
+  EXPECT_TRUE(window->bbnGo->Enabled());
+  EXPECT_TRUE(script.Unexpected().isEmpty());
+}
+
+TEST_F(DeviceOperationsTest, GoCancelledAtTheQuestionSendsNothing) {
+  Open("KQ640+", AccessPointSettings());
+  window->edtFileDIR->SetText(PutFile("image.img", "firmware"));
+  ThenMessage(false);
+  vcl::testing::UserClick(window->bbnGo);
+  EXPECT_EQ(messages_, QStringList{Text("MSG_DEFAULT") + '\n' + Text("MSG_ASURE")});
+  EXPECT_EQ(Requests(), 0);
+  EXPECT_TRUE(window->HeartTimer->Enabled());
+  EXPECT_EQ(window->HeartTimer->Tag(), 0);
+  EXPECT_EQ(browser::OperationInProgress, 0);
+}
+
+TEST_F(DeviceOperationsTest, FileDialogsTakeTheirFiltersAndFillThePath) {
+  Open("KQ640+", AccessPointSettings());
+  struct Case {
+    vcl::TBitBtn* button;
+    vcl::TOpenDialog* dialog;
+    vcl::TEdit* path;
+    const char* filter;
+  };
+  const Case cases[] = {
+      {window->bbnOpenFile, window->odgFirewareFile, window->edtFileDIR,
+       "Image File (*.img)|*.img|All File (*.*)|*.*"},
+      {window->btnBrowseFile, window->odgParameterLog, window->edtLoadDir,
+       "Configure file (*.cfg)|*.cfg|All File (*.*)|*.*"},
+  };
+  for (const Case& c : cases) {
+    script.ThenFile(Path("chosen"));
+    vcl::testing::UserClick(c.button);
+    EXPECT_EQ(c.dialog->Filter(), c.filter);
+    EXPECT_EQ(c.path->Text(), Path("chosen"));
+    script.ThenFile(std::nullopt);
+    vcl::testing::UserClick(c.button);
+    EXPECT_EQ(c.path->Text(), Path("chosen")) << "a cancelled dialog changes nothing";
+  }
+  EXPECT_EQ(Requests(), 0);
+}
+
+TEST_F(DeviceOperationsTest, SaveDialogCancelledDoesNothing) {
+  Open("KQ640+", AccessPointSettings());
+  EXPECT_EQ(window->sdgParameterLog->FileName(), "ap.cfg");
+  script.ThenFile(std::nullopt);
+  vcl::testing::UserClick(window->btnSaveSettings);
+  EXPECT_EQ(window->sdgParameterLog->Filter(), "Configure file (*.cfg)|*.cfg|All File (*.*)|*.*");
+  EXPECT_EQ(window->sdgParameterLog->DefaultExt(), "cfg");
+  EXPECT_EQ(Requests(), 0);
+  EXPECT_TRUE(window->HeartTimer->Enabled());
+}
+
+TEST_F(DeviceOperationsTest, FailedSaveLeavesTheChosenFileAsItWas) {
+  Open("KQ640+", AccessPointSettings());
+  const QString path = PutFile("ap.cfg", "the user's own file");
+  vcl::testing::UserType(window->edtApName, QStringLiteral("-2"));
+  script.ThenFile(path);
+  ThenMessage();  // the open of "ap.cfg" got no answer
+  vcl::testing::UserClick(window->btnSaveSettings);
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_EQ(messages_[0], Text("MSG_RESULT05")) << "no session: the login got no answer";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "the user's own file");
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"ap.cfg"});
+  EXPECT_GT(Requests(), 0);
+  EXPECT_TRUE(window->HeartTimer->Enabled());
+  EXPECT_TRUE(window->btnSaveSettings->Enabled());
+  EXPECT_TRUE(window->bbnApply->Enabled()) << "the changes from before are still there";
+  EXPECT_EQ(browser::OperationInProgress, 0);
+  EXPECT_TRUE(window->Visible());
+}
+
+TEST_F(DeviceOperationsTest, LoadRefusesAnEmptyPathAndAMissingFile) {
+  Open("KQ640+", AccessPointSettings());
+  vcl::testing::UserClick(window->btnLoadSettings);
+  EXPECT_TRUE(messages_.isEmpty());
+  window->edtLoadDir->SetText(Path("missing.cfg"));
+  ThenMessage();
+  vcl::testing::UserClick(window->btnLoadSettings);
+  EXPECT_EQ(messages_, QStringList{Text("MSG_OPENFAIL")});
+  EXPECT_TRUE(window->btnLoadSettings->Enabled());
+  EXPECT_EQ(Requests(), 0);
+}
+
+struct LinkCase {
+  uint8_t mode;
+  uint8_t networkType;
+  uint8_t state;
+  uint8_t quality;
+  const char* status;  // language key; empty: no text
+  const char* percent;
+  int bar;
+  uint8_t storedState;
+};
+
+TEST_F(DeviceOperationsTest, LinkStatusOfTheGeneralPage) {
+  const LinkCase cases[] = {
+      {2, 1, 2, 40, "SM_SCAN", "50%", 50, 3},
+      {2, 2, 4, 79, "SM_CONNECT", "98%", 98, 1},
+      {2, 1, 1, 80, "SM_CONNECT", "100%", 100, 1},
+      {2, 1, 4, 200, "SM_SCAN", "100%", 100, 3},
+      {1, 1, 1, 60, "", "", 0, 1},
+  };
+  for (const LinkCase& c : cases) {
+    devlink::DeviceSettingsRecord settings = StationSettings();
+    settings.wirelessMode = c.mode;
+    settings.networkType = c.networkType;
+    settings.stationState = c.state;
+    settings.linkQuality = c.quality;
+    ShowDevice("KQ640", settings);
+    const QString status = *c.status != '\0' ? Text(c.status) : QString();
+    EXPECT_EQ(window->lblConfStatusText->Caption(), status) << int(c.state);
+    EXPECT_EQ(window->lblLinkquanlitytext->Caption(), c.percent) << int(c.quality);
+    EXPECT_EQ(window->pbrConfLinkquality->Position(), c.bar) << int(c.quality);
+    EXPECT_EQ(devlink::DeviceSettings.stationState, c.storedState) << int(c.state);
+  }
+  // The hidden refresh button redraws from the store.
+  devlink::DeviceSettings.linkQuality = 20;
+  window->bbnStatusRefresh->Click();
+  EXPECT_EQ(window->lblLinkquanlitytext->Caption(), "");
+  devlink::DeviceSettings.wirelessMode = 2;
+  window->bbnStatusRefresh->Click();
+  EXPECT_EQ(window->lblLinkquanlitytext->Caption(), "25%");
+}
+
+TEST_F(DeviceOperationsTest, SkipTicksClearTheMarkerAndSetTheNextInterval) {
+  Open("KQ640", StationSettings());
+  for (const int marker : {1, 2, 3, 4, 5, 9}) {
+    window->HeartTimer->SetTag(marker);
+    vcl::testing::FireTimer(window->HeartTimer);
+    EXPECT_EQ(window->HeartTimer->Tag(), 0) << marker;
+    EXPECT_TRUE(window->HeartTimer->Enabled()) << marker;
+    EXPECT_EQ(window->HeartTimer->Interval(), marker == 2 ? 3000 : 1000) << marker;
+  }
+  EXPECT_EQ(Requests(), 0);
+}
+
+TEST_F(DeviceOperationsTest, TickOfAHiddenWindowStopsTheHeartbeat) {
+  Open("KQ640", StationSettings());
+  window->Hide();
+  window->HeartTimer->SetEnabled(true);
+  vcl::testing::FireTimer(window->HeartTimer);
+  EXPECT_FALSE(window->HeartTimer->Enabled());
+  EXPECT_EQ(Requests(), 0);
+}
+
+TEST_F(DeviceOperationsTest, TickWhileTheLockIsHeldElsewhereIsSkipped) {
+  Open("KQ640", StationSettings());
+  shell::CW32Y_System probe;
+  ASSERT_TRUE(probe.CreateNamedEvent("UUP"));
+  vcl::testing::FireTimer(window->HeartTimer);
+  EXPECT_EQ(Requests(), 0) << "no login, no poll";
+  EXPECT_TRUE(window->HeartTimer->Enabled());
+  EXPECT_FALSE(config::kq640::WindowSystem.HoldsEvent());
+  EXPECT_TRUE(window->Visible());
+  probe.CloseNamedEvent();
+}
+
+// A table of five access points around a station.
+void FillSurvey() {
+  devlink::SurveyTableRecord& table = devlink::SurveyTable;
+  table = {};
+  const uint16_t capabilities[] = {0x0011, 0x0002, 0x0001, 0x0001, 0x0011};
+  const uint8_t security[] = {0, 0, 2, 1, 0};
+  table.count = 5;
+  for (int i = 0; i < 5; ++i) {
+    devlink::SurveyEntry& entry = table.entries[i];
+    entry.bssid = {0x02, 0x4B, 0x51, 0x00, 0x01, static_cast<uint8_t>(i + 1)};
+    std::snprintf(entry.essid, sizeof entry.essid, "net%d", i + 1);
+    entry.channel = static_cast<uint8_t>(i + 1);
+    entry.signal = 40;
+    entry.capability = capabilities[i];
+    entry.security = security[i];
+    entry.rates = {2, 4, 11, 22};
+  }
+}
+
+TEST_F(DeviceOperationsTest, ApBrowserListsTheStationsNetworkTypeWithTheEntryOfEachRow) {
+  Open("KQ640", StationSettings());
+  FillSurvey();
+  window->FillApBrowser();
+  vcl::TListItems* rows = window->lvwApBrowser->Items();
+  ASSERT_EQ(rows->Count(), 4) << "the IBSS entry is not listed in infrastructure mode";
+  EXPECT_EQ(rows->Item(1)->Caption(), "024b51000103");
+  EXPECT_EQ(rows->Item(1)->SubItems()->List(),
+            (QStringList{"net3", " 3", " 50%", "1,2,5.5,11", " AP,WPA"}));
+  EXPECT_EQ((std::vector<int>(window->ApRowEntry.begin(), window->ApRowEntry.begin() + 5)),
+            (std::vector<int>{0, 2, 3, 4, 0}));
+  EXPECT_EQ(window->lvwApBrowser->Columns()->Count(), 6);
+
+  // An access point's store: nothing is listed.
+  devlink::DeviceSettings.wirelessMode = 1;
+  rows->Clear();
+  window->FillApBrowser();
+  EXPECT_EQ(rows->Count(), 0);
+}
+
+TEST_F(DeviceOperationsTest, SelectingARowEnablesConnectAndAClickBesideItDisablesIt) {
+  Open("KQ640", StationSettings());
+  FillSurvey();
+  window->FillApBrowser();
+  EXPECT_FALSE(window->btnConnect->Enabled());
+  vcl::testing::UserSelectRow(window->lvwApBrowser, 2);
+  EXPECT_EQ(window->SelectedApRow, 2);
+  EXPECT_TRUE(window->btnConnect->Enabled());
+  EXPECT_TRUE(window->btnConnect->HasGlyph());
+  // A click on empty space: the row loses its selection, then the click.
+  vcl::testing::UserSelectRow(window->lvwApBrowser, -1);
+  window->lvwApBrowser->Click();
+  EXPECT_FALSE(window->btnConnect->Enabled());
+  EXPECT_FALSE(window->btnConnect->HasGlyph());
+}
+
+TEST_F(DeviceOperationsTest, ConnectRefusesWpaAndACancelledQuestionWithoutSending) {
+  Open("KQ640", StationSettings());
+  FillSurvey();
+  window->FillApBrowser();
+  struct Case {
+    int row;
+    bool confirm;
+    QString message;
+  };
+  const Case cases[] = {
+      {1, true, Text("MSG_NOTWPA")},           // entry 2: WPA
+      {2, false, Text("MSG_SUCCESSENCRYPT")},  // entry 3: WPA-PSK, joinable
+  };
+  for (const Case& c : cases) {
+    messages_.clear();
+    vcl::testing::UserSelectRow(window->lvwApBrowser, c.row);
+    ThenMessage(c.confirm);
+    vcl::testing::UserClick(window->btnConnect);
+    EXPECT_EQ(messages_, QStringList{c.message});
+    EXPECT_FALSE(window->btnConnect->Enabled());
+    EXPECT_EQ(window->HeartTimer->Tag(), 2);
+    EXPECT_TRUE(window->HeartTimer->Enabled());
+    EXPECT_STREQ(devlink::DeviceSettings.essid, "office");
+  }
+  EXPECT_EQ(Requests(), 0);
+}
+
+TEST_F(DeviceOperationsTest, ConnectIgnoresARowThatShowsNoEntryOfTheTable) {
+  Open("KQ640", StationSettings());
+  FillSurvey();
+  window->FillApBrowser();
+  vcl::testing::UserSelectRow(window->lvwApBrowser, 0);
+  // A row remembered beyond the list, one that is not the selected row, and
+  // an entry beyond the table.
+  for (const int row : {7, 3, -1, 32}) {
+    window->SelectedApRow = row;
+    window->btnConnect->Click();
+  }
+  window->SelectedApRow = 0;
+  window->ApRowEntry[0] = 5;
+  window->btnConnect->Click();
+  EXPECT_TRUE(script.Seen().isEmpty()) << "no question, no message";
+  EXPECT_EQ(Requests(), 0);
+}
+
+TEST_F(DeviceOperationsTest, FailedSurveyLeavesTheListEmptyAndSkipsTheNextTick) {
+  Open("KQ640", StationSettings());
+  FillSurvey();
+  window->FillApBrowser();
+  config::kq640::HeartbeatLoggedIn = 1;
+  vcl::testing::UserClick(window->btnRefresh);
+  EXPECT_EQ(window->lvwApBrowser->Items()->Count(), 0);
+  EXPECT_EQ(config::kq640::HeartbeatLoggedIn, 0);
+  EXPECT_EQ(window->HeartTimer->Tag(), 1);
+  EXPECT_TRUE(window->HeartTimer->Enabled());
+  EXPECT_TRUE(window->btnRefresh->Enabled());
+  EXPECT_FALSE(window->btnConnect->Enabled());
+  EXPECT_TRUE(window->lvwApBrowser->Enabled());
+  EXPECT_EQ(browser::OperationInProgress, 0);
+}
+
+TEST_F(DeviceOperationsTest, StationListRows) {
+  Open("KQ640+", AccessPointSettings());
+  devlink::StationTable.count = 2;
+  devlink::StationTable.entries[0] = {{0x02, 0x4B, 0x51, 0x00, 0x02, 0x01}, 1, 0, 0};
+  devlink::StationTable.entries[1] = {{0x02, 0x4B, 0x51, 0x00, 0x02, 0x02}, 0, 1, 1};
+  window->FillStationList();
+  vcl::TListItems* rows = window->lvwStation->Items();
+  ASSERT_EQ(rows->Count(), 2);
+  EXPECT_EQ(rows->Item(0)->Caption(), "1");
+  EXPECT_EQ(rows->Item(0)->SubItems()->List(),
+            (QStringList{"02-4B-51-00-02-01", "Connect", "11g"}));
+  EXPECT_EQ(rows->Item(1)->SubItems()->List(),
+            (QStringList{"02-4B-51-00-02-02", "wds Connect", "-----"}));
+}
+
+}  // namespace
+}  // namespace kq640test
