@@ -5,14 +5,13 @@
 #include <span>
 #include <string_view>
 
-#include "browser/device_login.h"
 #include "config/shared/file_blocks.h"
 #include "config/shared/operation_messages.h"
 #include "link/codec/mgmt_packet.h"
+#include "link/device/window_hooks.h"
 #include "link/requests/mgmt_requests.h"
 #include "link/state/link_state.h"
-#include "shell/message_form.h"
-#include "vcl/forms/application.h"
+#include "link/transport/reply_wait_host.h"
 
 namespace config {
 namespace {
@@ -26,11 +25,15 @@ constexpr std::string_view kSettingsFile = "ap.cfg";
 using BlockBuffer = std::array<uint8_t, kFileBlockSize>;
 
 void ProcessMessages() {
-  vcl::Application->ProcessMessages();
+  devlink::ActiveReplyWaitHost().ProcessMessages();
 }
 
 bool Report(MgmtResult result, int operation) {
-  return shell::ShowResultMessage(result, operation, shell::kOperationResult);
+  return devlink::ShowResultMessage(result, operation, shell::kOperationResult);
+}
+
+void ShowMessage(shell::MessageKind kind) {
+  devlink::ShowResultMessage(0, 0, static_cast<int>(kind));
 }
 
 // Opens the file for writing; after a refusal once more after a new login,
@@ -39,7 +42,7 @@ bool OpenForWriting(std::string_view name, uint16_t& handle, uint32_t& room) {
   MgmtResult result =
       devlink::MgmtOpenFile(CurrentSession, name, devlink::kFileModeWrite, handle, room);
   if (result == devlink::kMgmtOk) return true;
-  if (!browser::LoginDevice()) return false;
+  if (!devlink::LoginDevice()) return false;
   result = devlink::MgmtOpenFile(CurrentSession, name, devlink::kFileModeWrite, handle, room);
   return Report(result, kOperationOpenFile);
 }
@@ -49,7 +52,7 @@ bool OpenForWriting(std::string_view name, uint16_t& handle, uint32_t& room) {
 bool FitsTheRoom(uint64_t size, uint32_t room, uint16_t handle, bool refuseEmpty) {
   if (size <= room && (size != 0 || !refuseEmpty)) return true;
   devlink::MgmtCloseFile(CurrentSession, handle);
-  ShowNumberedMessage(size > room ? kMessageOverflow : kMessageFileEmpty);
+  ShowMessage(size > room ? kMessageOverflow : kMessageFileEmpty);
   return false;
 }
 
@@ -59,7 +62,7 @@ bool ReadLocalBlock(LocalFileReader& file, const FileBlock& block, BlockBuffer& 
                     uint16_t handle) {
   if (file.ReadAt(block.offset, std::span(buffer).first(block.length))) return true;
   devlink::MgmtCloseFile(CurrentSession, handle);
-  ShowNumberedMessage(kMessageOpenFail);
+  ShowMessage(kMessageOpenFail);
   return false;
 }
 
@@ -89,7 +92,7 @@ bool WriteFirmwareImage(LocalFileReader& image, const TransferProgress& progress
       ProcessMessages();
       for (int round = 0; result == devlink::kMgmtSessionInvalid && round < kSessionRenewalRounds;
            ++round) {
-        if (!browser::LoginDevice()) break;
+        if (!devlink::LoginDevice()) break;
         result = WriteBlock(handle, block, buffer);
       }
     }
@@ -105,7 +108,7 @@ bool WriteFirmwareImage(LocalFileReader& image, const TransferProgress& progress
 }
 
 SettingsCopy ReadSettingsFile(LocalFileWriter& copy, const TransferProgress& progress) {
-  browser::LoginDevice();
+  devlink::LoginDevice();
   uint16_t handle = 0;
   uint32_t size = 0;
   MgmtResult result =
@@ -113,7 +116,7 @@ SettingsCopy ReadSettingsFile(LocalFileWriter& copy, const TransferProgress& pro
   if (result != devlink::kMgmtOk || size == 0) {
     for (int round = 0; result == devlink::kMgmtSessionInvalid && round < kSessionRenewalRounds;
          ++round) {
-      if (!browser::LoginDevice()) break;
+      if (!devlink::LoginDevice()) break;
       result = devlink::MgmtOpenFile(CurrentSession, kSettingsFile, devlink::kFileModeRead, handle,
                                      size);
     }
@@ -146,7 +149,7 @@ SettingsCopy ReadSettingsFile(LocalFileWriter& copy, const TransferProgress& pro
     }
     if (!copy.WriteAt(block.offset, std::span(buffer).first(received))) {
       devlink::MgmtCloseFile(CurrentSession, handle);
-      ShowNumberedMessage(kMessageOpenFail);
+      ShowMessage(kMessageOpenFail);
       return SettingsCopy::kFailed;
     }
     progress(TransferPercent(uint64_t{block.offset} + received, size));
@@ -156,7 +159,7 @@ SettingsCopy ReadSettingsFile(LocalFileWriter& copy, const TransferProgress& pro
 }
 
 bool WriteSettingsFile(LocalFileReader& settings, const TransferProgress& progress) {
-  browser::LoginDevice();
+  devlink::LoginDevice();
   uint16_t handle = 0;
   uint32_t room = 0;
   if (!OpenForWriting(kSettingsFile, handle, room)) return false;

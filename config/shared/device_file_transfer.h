@@ -1,7 +1,8 @@
 // Moving local files to and from the device files "ap.img" and "ap.cfg" of
 // the opened device, block by block, in the session CurrentSession. Each
-// failure shows its message before the call returns; the callers run them
-// inside their busy state with the device's adapter open.
+// failure shows its message (through the link's window services) before the
+// call returns; the callers run them inside their busy state with the
+// device's adapter open.
 #pragma once
 
 #include <functional>

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "browser/browse_state.h"
+#include "browser/program_hooks.h"
 #include "config/kq640/kq640_state.h"
 #include "link/requests/link_params.h"
 #include "link/state/link_state.h"
@@ -42,9 +43,11 @@ class DeviceOperationsTest : public Kq640WindowTest {
   void SetUp() override {
     platform::SetActivePacketDriver(&driver_);
     Kq640WindowTest::SetUp();
+    browser::InstallProgramHooks();
     ASSERT_TRUE(folder_.isValid());
   }
   void TearDown() override {
+    browser::RemoveProgramHooks();
     Kq640WindowTest::TearDown();
     platform::SetActivePacketDriver(nullptr);
   }
@@ -378,6 +381,8 @@ TEST_F(DeviceOperationsTest, FailedSurveyLeavesTheListEmptyAndSkipsTheNextTick) 
   FillSurvey();
   window->FillApBrowser();
   config::kq640::HeartbeatLoggedIn = 1;
+  // A login that fails at once: the survey's own 10 s timeout would apply.
+  browser::RemoveProgramHooks();
   vcl::testing::UserClick(window->btnRefresh);
   EXPECT_EQ(window->lvwApBrowser->Items()->Count(), 0);
   EXPECT_EQ(config::kq640::HeartbeatLoggedIn, 0);
