@@ -473,6 +473,10 @@ class TfmKQ640Plus : public vcl::TForm {
   // Lowers every raised block, whether the hover effect runs or not.
   void ResetHoverEffects();
 
+  // Checks every page before Apply; false after the first failure has shown
+  // its message and selected its page.
+  bool ValidateSettings();
+
   // The busy state around every device operation of the window: Apply,
   // Undo, Default, Save, Load, the tree and the main window's Exit item are
   // disabled, the hourglass shows, the page handlers change nothing and the
