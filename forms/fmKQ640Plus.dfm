@@ -10,7 +10,9 @@ object fmKQ640Plus: TfmKQ640Plus
   Caption = 'KQ640'
   Position = poDesktopCenter
   Visible = False
+  OnActivate = FormActivate
   OnCanResize = FormCanResize
+  OnCloseQuery = FormCloseQuery
   OnCreate = FormCreate
   OnResize = FormResize
   OnShow = FormShow
@@ -62,6 +64,7 @@ object fmKQ640Plus: TfmKQ640Plus
       Height = 34
       Caption = 'Apply'
       Enabled = False
+      OnClick = bbnApplyClick
     end
     object bbnUndo: TBitBtn
       Left = 350
@@ -1829,6 +1832,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Caption = 'Yes'
           Default = True
           ModalResult = 6
+          OnClick = bbnOKClick
         end
         object bbnCancel: TBitBtn
           Left = 190
@@ -1837,6 +1841,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Height = 34
           Caption = 'No'
           Cancel = True
+          OnClick = bbnCancelClick
         end
       end
     end

@@ -8,11 +8,16 @@
 // The class is split over several files by duty: fm_kq640plus.cpp
 // (construction, bindings), language_texts.cpp, pages.cpp (tree and pages),
 // layout_by_model.cpp, show_settings.cpp, change_tracking.cpp,
-// dependent_controls.cpp, resize_hover.cpp and busy_state.cpp.
+// dependent_controls.cpp, resize_hover.cpp, busy_state.cpp,
+// validate_settings.cpp, settings_list.cpp (the set request's elements),
+// apply_settings.cpp and logout_page.cpp.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "vcl/forms/form.h"
 #include "vcl/loader/bindings.h"
@@ -45,6 +50,8 @@ class TTreeView;
 }  // namespace vcl
 
 namespace config {
+
+class ElementListWriter;
 
 class TfmKQ640Plus : public vcl::TForm {
  public:
@@ -426,9 +433,33 @@ class TfmKQ640Plus : public vcl::TForm {
   // Lowers every raised block, whether the hover effect runs or not.
   void ResetHoverEffects();
 
+  // Apply: checks every page, builds the set request's element list, asks,
+  // and sends it (SendSettings logs in again, sets, then has the device take
+  // the settings over, with a restart when the radio or its security
+  // changed). A failed login, set or take-over leaves the window open with
+  // the user's edits; a success closes it and starts a new search.
+  void bbnApplyClick(vcl::TObject* Sender);
   // Checks every page before Apply; false after the first failure has shown
   // its message and selected its page.
   bool ValidateSettings();
+  // The element list for the controls, terminator included; the length
+  // without the terminator, or nothing when the list did not fit the buffer.
+  std::optional<size_t> BuildSettingsList(std::span<uint8_t> list);
+  void AppendCommonSettings(ElementListWriter& list);
+  void AppendApSettings(ElementListWriter& list);
+  // Whether the settings differ from the store where the device must restart.
+  bool NeedsRestart();
+  bool SendSettings(std::span<const uint8_t> list, size_t length);
+  // Lock and free the AP browser and Go around Apply and factory defaults.
+  void DisableDuringApply();
+  void EnableAfterApply();
+
+  // The Logout page and closing: the close box during a session shows the
+  // Logout page; its Yes ends the session and closes, its No goes back.
+  void bbnOKClick(vcl::TObject* Sender);
+  void bbnCancelClick(vcl::TObject* Sender);
+  void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
+  void FormActivate(vcl::TObject* Sender);
 
   // The busy state around every device operation of the window: Apply,
   // Undo, Default, Save, Load, the tree and the main window's Exit item are
