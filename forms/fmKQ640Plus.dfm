@@ -81,6 +81,7 @@ object fmKQ640Plus: TfmKQ640Plus
       Width = 110
       Height = 34
       Caption = 'Default'
+      OnClick = bbnDefaultClick
     end
   end
   object pnlTreeviewBG: TPanel

@@ -21,7 +21,6 @@
 #include "vcl/controls/buttons.h"
 #include "vcl/controls/combo_box.h"
 #include "vcl/forms/application.h"
-#include "vcl/misc/sleep.h"
 #include "vcl/misc/timer.h"
 
 namespace config {
@@ -88,23 +87,14 @@ bool TfmKQ640Plus::SendSettings(std::span<const uint8_t> list, size_t length) {
   // The device has the settings but runs them only once it has taken them
   // over; a refusal is reported and the window stays open for another try.
   if (NeedsRestart()) {
-    if (!devlink::SendCommandWithParam(devlink::kCommandApply, kStoreReplyMs)) {
-      shell::ShowResultMessage(0, 0, kOperationFailed);
-      FailOperation();
-      return false;
+    const TakeOverResult takeOver = TakeOverAndRestart(
+        devlink::kCommandApply, kStoreReplyMs, kRestartReplyMs,
+        cbxWepMode->ItemIndex() == kWpaPskItem ? kWpaRestartPauseMs : kRestartPauseMs);
+    if (takeOver != TakeOverResult::kRestarted) {
+      return FailTakeOver(takeOver == TakeOverResult::kRefused ? kOperationFailed : kRestartFailed);
     }
-    const bool restarted = devlink::RestartDevice(kRestartReplyMs);
-    vcl::Application->ProcessMessages();
-    if (!restarted) {
-      shell::ShowResultMessage(0, 0, kRestartFailed);
-      FailOperation();
-      return false;
-    }
-    vcl::Sleep(cbxWepMode->ItemIndex() == kWpaPskItem ? kWpaRestartPauseMs : kRestartPauseMs);
   } else if (!devlink::SendCommandCode(devlink::kCommandApply, kApplyReplyMs)) {
-    shell::ShowResultMessage(0, 0, kOperationFailed);
-    FailOperation();
-    return false;
+    return FailTakeOver(kOperationFailed);
   }
   shell::ShowResultMessage(0, 0, kSettingsTakenOver);
   SessionOpen = 0;
@@ -113,6 +103,12 @@ bool TfmKQ640Plus::SendSettings(std::span<const uint8_t> list, size_t length) {
   FinishOperation();
   Close();
   return true;
+}
+
+bool TfmKQ640Plus::FailTakeOver(uint32_t kind) {
+  shell::ShowResultMessage(0, 0, kind);
+  FailOperation();
+  return false;
 }
 
 void TfmKQ640Plus::DisableDuringApply() {

@@ -251,6 +251,7 @@ const vcl::FormBinding& TfmKQ640Plus::Binding() {
           .Handler("FormCloseQuery", &B::FormCloseQuery)
           .Handler("FormActivate", &B::FormActivate)
           .Handler("bbnApplyClick", &B::bbnApplyClick)
+          .Handler("bbnDefaultClick", &B::bbnDefaultClick)
           .Handler("bbnOKClick", &B::bbnOKClick)
           .Handler("bbnCancelClick", &B::bbnCancelClick)
           .Handler("tvwKQ640PlusChanging", &B::tvwKQ640PlusChanging)

@@ -10,7 +10,7 @@
 // layout_by_model.cpp, show_settings.cpp, change_tracking.cpp,
 // dependent_controls.cpp, resize_hover.cpp, busy_state.cpp,
 // validate_settings.cpp, settings_list.cpp (the set request's elements),
-// apply_settings.cpp and logout_page.cpp.
+// apply_settings.cpp, factory_defaults.cpp and logout_page.cpp.
 #pragma once
 
 #include <array>
@@ -450,9 +450,16 @@ class TfmKQ640Plus : public vcl::TForm {
   // Whether the settings differ from the store where the device must restart.
   bool NeedsRestart();
   bool SendSettings(std::span<const uint8_t> list, size_t length);
+  // Reports a take-over the device refused and ends the busy state: false.
+  bool FailTakeOver(uint32_t messageKind);
   // Lock and free the AP browser and Go around Apply and factory defaults.
   void DisableDuringApply();
   void EnableAfterApply();
+
+  // Factory defaults: after a question the device puts its factory settings
+  // back and restarts; the window closes and a new search starts.
+  void bbnDefaultClick(vcl::TObject* Sender);
+  void RestoreFactoryDefaults();
 
   // The Logout page and closing: the close box during a session shows the
   // Logout page; its Yes ends the session and closes, its No goes back.

@@ -1,6 +1,9 @@
-// The adapter of the device the user opened, as every device operation of a
-// configuration window opens it.
+// The device side shared by the operations of the configuration windows:
+// the adapter of the device the user opened, and a command that the device
+// takes over with a restart.
 #pragma once
+
+#include <cstdint>
 
 namespace config {
 
@@ -8,5 +11,16 @@ namespace config {
 // Without a valid selected device nothing is opened (the login that follows
 // then gets no answer).
 void OpenSelectedDeviceAdapter();
+
+enum class TakeOverResult {
+  kRestarted,     // the device accepted the command and restarts
+  kRefused,       // the device refused the command or did not answer
+  kNotRestarted,  // the device accepted the command but refused the restart
+};
+// Sends the command in its 4-byte form; once the device accepts it, restarts
+// the device, lets pending messages run, then pauses `pauseMs` without
+// processing messages while the device restarts.
+TakeOverResult TakeOverAndRestart(uint16_t code, uint16_t replyTimeoutMs,
+                                  uint16_t restartReplyTimeoutMs, int pauseMs);
 
 }  // namespace config

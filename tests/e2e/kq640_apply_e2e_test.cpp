@@ -1,7 +1,8 @@
-// Apply in the KQ640 window against the emulated devices, as a user does
-// it: edit, Apply, confirm. The device's log shows what went out and in
-// which order; a success closes the window and starts a new search, a
-// failure keeps the window open with the user's edits.
+// Apply and factory defaults in the KQ640 window against the emulated
+// devices, as a user does it: edit, Apply (or Default), confirm. The
+// device's log shows what went out and in which order; a success closes the
+// window and starts a new search, a failure keeps the window open with the
+// user's edits.
 #include <string>
 #include <vector>
 
@@ -254,6 +255,54 @@ TEST_F(Kq640ApplyE2E, RefusedApplyCommandIsReportedAndKeepsTheWindow) {
     PressApply(1);
     stillOpen = fmKQ640Plus->Visible() && fmKQ640Plus->ModalResult() == vcl::mrNone;
     EXPECT_TRUE(fmKQ640Plus->bbnApply->Enabled());
+  });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(shown_.size(), 4u);
+  EXPECT_EQ(shown_[3].text, "The operation failed.");
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+}
+
+TEST_F(Kq640ApplyE2E, FactoryDefaultsRestartTheDeviceAndSearchAgain) {
+  for (const char* map : {"running", "stored"}) {
+    Emulator().Must(std::string("elem dev=") + kAccessPoint +
+                    " tag=20 hex=6f6666696365 map=" + map);
+  }
+  unsigned long long mark = 0;
+  OpenAndRun("access-point", "admin", [&](vcl::TForm&) {
+    mark = Emulator().LogMark();
+    ThenAnswer();
+    ThenAnswer();
+    vcl::testing::UserClick(fmKQ640Plus->bbnDefault);
+  });
+  const std::vector<std::string> received = Received(mark);
+  ASSERT_GE(received.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(received.begin(), received.begin() + 3),
+            (std::vector<std::string>{"4", "20:0x0d00/4", "20:0x0100/2"}))
+      << "login, factory settings, restart; nothing of the window is set";
+  EXPECT_TRUE(Emulator().Log("dir=rx type=6", mark).empty());
+  ASSERT_EQ(shown_.size(), 4u);
+  EXPECT_EQ(shown_[2].text,
+            "The settings or the firmware of the device will be replaced, and the "
+            "device will restart.\nAre you sure?");
+  EXPECT_EQ(shown_[3].text, kNotice);
+  ASSERT_FALSE(Pauses().empty());
+  EXPECT_EQ(Pauses().back(), 4000);
+  EXPECT_FALSE(fmKQ640Plus->Visible());
+  EXPECT_EQ(fmKQ640Plus->HeartTimer->Tag(), 4);
+  ASSERT_TRUE(WaitForSearch());
+  ASSERT_TRUE(PumpUntil([this] { return ListedNames().contains("access-point"); }, 10000));
+  EXPECT_EQ(Running(20).substr(0, 18), Hex("Wireless") + "00") << "the factory ESSID runs";
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+}
+
+TEST_F(Kq640ApplyE2E, RefusedFactoryDefaultsAreReportedAndKeepTheWindow) {
+  bool stillOpen = false;
+  OpenAndRun("access-point", "admin", [&](vcl::TForm&) {
+    Fault("cmd=0x0D00 data=0001 count=1");
+    ThenAnswer();
+    ThenAnswer();
+    vcl::testing::UserClick(fmKQ640Plus->bbnDefault);
+    stillOpen = fmKQ640Plus->Visible() && fmKQ640Plus->ModalResult() == vcl::mrNone;
   });
   EXPECT_TRUE(stillOpen);
   ASSERT_EQ(shown_.size(), 4u);
