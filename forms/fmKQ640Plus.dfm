@@ -12,6 +12,7 @@ object fmKQ640Plus: TfmKQ640Plus
   Visible = False
   OnActivate = FormActivate
   OnCanResize = FormCanResize
+  OnCloseQuery = FormCloseQuery
   OnCreate = FormCreate
   OnResize = FormResize
   OnShow = FormShow
@@ -63,6 +64,7 @@ object fmKQ640Plus: TfmKQ640Plus
       Height = 34
       Caption = 'Apply'
       Enabled = False
+      OnClick = bbnApplyClick
     end
     object bbnUndo: TBitBtn
       Left = 350
@@ -79,6 +81,7 @@ object fmKQ640Plus: TfmKQ640Plus
       Width = 110
       Height = 34
       Caption = 'Default'
+      OnClick = bbnDefaultClick
     end
   end
   object pnlTreeviewBG: TPanel
@@ -1841,6 +1844,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Caption = 'Yes'
           Default = True
           ModalResult = 6
+          OnClick = bbnOKClick
         end
         object bbnCancel: TBitBtn
           Left = 190
@@ -1849,6 +1853,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Height = 34
           Caption = 'No'
           Cancel = True
+          OnClick = bbnCancelClick
         end
       end
     end

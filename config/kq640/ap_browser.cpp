@@ -11,7 +11,7 @@
 #include "config/shared/control_looks.h"
 #include "config/shared/join_request.h"
 #include "config/shared/operation_messages.h"
-#include "config/shared/selected_adapter.h"
+#include "config/shared/device_link.h"
 #include "config/shared/survey_rows.h"
 #include "link/device/device_commands.h"
 #include "link/device/site_survey.h"

@@ -9,7 +9,7 @@
 #include "config/shared/local_file.h"
 #include "config/shared/new_search.h"
 #include "config/shared/operation_messages.h"
-#include "config/shared/selected_adapter.h"
+#include "config/shared/device_link.h"
 #include "link/device/device_commands.h"
 #include "shell/display_text.h"
 #include "shell/message_form.h"

@@ -9,13 +9,17 @@
 // (construction, bindings), language_texts.cpp, pages.cpp (tree and pages),
 // layout_by_model.cpp, show_settings.cpp, change_tracking.cpp,
 // dependent_controls.cpp, resize_hover.cpp, busy_state.cpp,
+// validate_settings.cpp, settings_list.cpp (the set request's elements),
+// apply_settings.cpp, factory_defaults.cpp, logout_page.cpp,
 // firmware_upgrade.cpp, settings_file.cpp, ap_browser.cpp, heartbeat.cpp and
 // station_list.cpp.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "vcl/forms/form.h"
 #include "vcl/loader/bindings.h"
@@ -50,6 +54,7 @@ class TTreeView;
 
 namespace config {
 
+class ElementListWriter;
 class LocalFileReader;
 class LocalFileWriter;
 
@@ -429,7 +434,6 @@ class TfmKQ640Plus : public vcl::TForm {
   bool SetHeartInterval();
   void ShowLinkStatus();
   void bbnStatusRefreshClick(vcl::TObject* Sender);
-  void FormActivate(vcl::TObject* Sender);
 
   // The station list of an access point (station_list.cpp).
   void bbnStaRefreshClick(vcl::TObject* Sender);
@@ -473,9 +477,40 @@ class TfmKQ640Plus : public vcl::TForm {
   // Lowers every raised block, whether the hover effect runs or not.
   void ResetHoverEffects();
 
+  // Apply: checks every page, builds the set request's element list, asks,
+  // and sends it (SendSettings logs in again, sets, then has the device take
+  // the settings over, with a restart when the radio or its security
+  // changed). A failed login, set or take-over leaves the window open with
+  // the user's edits; a success closes it and starts a new search.
+  void bbnApplyClick(vcl::TObject* Sender);
   // Checks every page before Apply; false after the first failure has shown
   // its message and selected its page.
   bool ValidateSettings();
+  // The element list for the controls, terminator included; the length
+  // without the terminator, or nothing when the list did not fit the buffer.
+  std::optional<size_t> BuildSettingsList(std::span<uint8_t> list);
+  void AppendCommonSettings(ElementListWriter& list);
+  void AppendApSettings(ElementListWriter& list);
+  // Whether the settings differ from the store where the device must restart.
+  bool NeedsRestart();
+  bool SendSettings(std::span<const uint8_t> list, size_t length);
+  // Reports a take-over the device refused and ends the busy state: false.
+  bool FailTakeOver(uint32_t messageKind);
+  // Lock and free the AP browser and Go around Apply and factory defaults.
+  void DisableDuringApply();
+  void EnableAfterApply();
+
+  // Factory defaults: after a question the device puts its factory settings
+  // back and restarts; the window closes and a new search starts.
+  void bbnDefaultClick(vcl::TObject* Sender);
+  void RestoreFactoryDefaults();
+
+  // The Logout page and closing: the close box during a session shows the
+  // Logout page; its Yes ends the session and closes, its No goes back.
+  void bbnOKClick(vcl::TObject* Sender);
+  void bbnCancelClick(vcl::TObject* Sender);
+  void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
+  void FormActivate(vcl::TObject* Sender);
 
   // The busy state around every device operation of the window: Apply,
   // Undo, Default, Save, Load, the tree and the main window's Exit item are

@@ -4,13 +4,12 @@
 // up: the window closes as Logout closes it and the main window searches
 // again. The named event "UUP" keeps the heartbeat and the main window's
 // liveness probe off the adapter at the same time.
-#include "browser/browse_state.h"
 #include "browser/device_adapter.h"
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
 #include "config/shared/link_status.h"
 #include "config/shared/new_search.h"
-#include "config/shared/selected_adapter.h"
+#include "config/shared/device_link.h"
 #include "link/device/status_poll.h"
 #include "link/state/link_state.h"
 #include "shell/display_text.h"
@@ -59,9 +58,7 @@ void TfmKQ640Plus::HeartTimerTimer(vcl::TObject*) {
   if (!devlink::PollDeviceStatus(kq640::HeartbeatLoggedIn, timeout, kPollLoginTries)) {
     // The device is lost: the window lets it go as Logout does.
     HeartTimer->SetEnabled(false);
-    browser::OperationInProgress = 0;
-    SessionOpen = 0;
-    Close();
+    bbnOKClick(this);
     StartNewSearch();
   }
   ShowLinkStatus();
@@ -89,7 +86,5 @@ void TfmKQ640Plus::ShowLinkStatus() {
 void TfmKQ640Plus::bbnStatusRefreshClick(vcl::TObject*) {
   ShowLinkStatus();
 }
-
-void TfmKQ640Plus::FormActivate(vcl::TObject*) {}
 
 }  // namespace config

@@ -8,7 +8,7 @@
 #include "config/shared/local_file.h"
 #include "config/shared/new_search.h"
 #include "config/shared/operation_messages.h"
-#include "config/shared/selected_adapter.h"
+#include "config/shared/device_link.h"
 #include "link/device/device_commands.h"
 #include "link/device/reply_timeout_scope.h"
 #include "shell/message_form.h"

@@ -21,6 +21,18 @@ std::string ReversedDottedText(const devlink::Ipv4Bytes& bytes) {
   return DottedText({bytes[3], bytes[2], bytes[1], bytes[0]});
 }
 
+std::optional<uint32_t> DecimalFieldValue(std::string_view text) {
+  constexpr uint32_t kLargest = 99999999;
+  if (text.empty()) return std::nullopt;
+  uint32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+    if (value > kLargest) return std::nullopt;
+  }
+  return value;
+}
+
 std::string WdsPeerText(const devlink::MacAddress& mac) {
   const bool zero = std::all_of(mac.begin(), mac.end(), [](uint8_t b) { return b == 0; });
   return zero ? std::string() : shell::MacToText(mac);

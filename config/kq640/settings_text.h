@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@ std::string_view StoredText(const char (&field)[N]) {
 std::string DottedText(const devlink::Ipv4Bytes& bytes);
 // The same for the addresses whose dotted parts are stored last part first.
 std::string ReversedDottedText(const devlink::Ipv4Bytes& bytes);
+
+// The value of a numeric field: its text read as a decimal number. Nothing
+// for an empty text, one with another character than a decimal digit, or a
+// value above 99999999.
+std::optional<uint32_t> DecimalFieldValue(std::string_view text);
 
 // A WDS peer: empty for the address 00:00:00:00:00:00, else its MAC text.
 std::string WdsPeerText(const devlink::MacAddress& mac);

@@ -6,7 +6,7 @@
 #include "browser/device_login.h"
 #include "config/kq640/fm_kq640plus.h"
 #include "config/shared/control_looks.h"
-#include "config/shared/selected_adapter.h"
+#include "config/shared/device_link.h"
 #include "config/shared/station_rows.h"
 #include "link/device/device_commands.h"
 #include "link/device/reply_timeout_scope.h"

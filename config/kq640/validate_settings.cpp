@@ -10,6 +10,7 @@
 
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
+#include "config/kq640/settings_text.h"
 #include "config/kq640/value_tables.h"
 #include "link/state/link_state.h"
 #include "shell/address_checks.h"
@@ -75,13 +76,6 @@ std::string Bytes(const vcl::TCustomEdit* edit) {
   return shell::TypedBytes(edit->Text());
 }
 
-// The decimal value of a text of digits, saturated well above every range.
-long DigitsValue(std::string_view digits) {
-  long value = 0;
-  for (char c : digits) value = value > 1000000 ? value : value * 10 + (c - '0');
-  return value;
-}
-
 // An empty field, one with another character than a decimal digit, or one
 // whose value is outside [low, high].
 bool IsOutOfRange(std::string_view text, long low, long high) {
@@ -89,8 +83,8 @@ bool IsOutOfRange(std::string_view text, long low, long high) {
       !shell::CheckCharClass(text, static_cast<int>(shell::CharClass::kDecimalDigits))) {
     return true;
   }
-  const long value = DigitsValue(text);
-  return value < low || value > high;
+  const std::optional<uint32_t> value = kq640::DecimalFieldValue(text);
+  return !value || *value < low || *value > high;
 }
 
 std::string_view FirstMacCharacters(std::string_view text) {

@@ -260,7 +260,9 @@ TEST_P(ValidateSettingsTest, FirstFailureShowsItsMessageThenItsPageAndField) {
                                                            : NodeAt(c.page);
   EXPECT_EQ(window->tvwKQ640Plus->Selected(), expectedNode);
   if (std::string(c.focus).empty()) {
-    if (c.page == kPageUnchanged) EXPECT_EQ(window->ActiveControl(), focusBefore);
+    if (c.page == kPageUnchanged) {
+      EXPECT_EQ(window->ActiveControl(), focusBefore);
+    }
   } else {
     ASSERT_NE(window->ActiveControl(), nullptr);
     EXPECT_EQ(window->ActiveControl()->Name(), c.focus);

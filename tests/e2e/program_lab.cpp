@@ -16,6 +16,7 @@
 #include "browser/device_login.h"
 #include "browser/program_hooks.h"
 #include "config/kq640/fm_kq640plus.h"
+#include "config/kq640/kq640_state.h"
 #include "config/kq642/fm_kq642.h"
 #include "link/requests/link_params.h"
 #include "link/state/link_state.h"
@@ -28,6 +29,8 @@
 #include "tests/support/netns_guard.h"
 #include "tools/emulator/net/network_namespace.h"
 #include "vcl/comctrls/list_view.h"
+#include "vcl/comctrls/tree_view.h"
+#include "vcl/controls/buttons.h"
 #include "vcl/controls/status_bar.h"
 #include "vcl/forms/application.h"
 #include "vcl/menus/menu.h"
@@ -169,8 +172,21 @@ void ProgramLabTest::ThenConfigWindow(const std::function<void(vcl::TForm&)>& lo
   script_.Then([this, look](vcl::TForm& form) {
     shown_.push_back({form.Caption(), {}, {}});
     look(form);
-    form.Close();
+    CloseConfigWindow(form);
   });
+}
+
+void ProgramLabTest::CloseConfigWindow(vcl::TForm& form) {
+  // Closing already (after an Apply, say): nothing to do.
+  if (form.ModalResult() != vcl::mrNone) return;
+  auto* kq640 = dynamic_cast<config::TfmKQ640Plus*>(&form);
+  if (kq640 == nullptr || kq640->SessionOpen == 0) {
+    form.Close();
+    return;
+  }
+  // A window holding a session closes through its Logout page: Yes.
+  vcl::testing::UserSelectNode(kq640->tvwKQ640Plus, config::kq640::LogoutNode);
+  vcl::testing::UserClick(kq640->bbnOK);
 }
 
 void ProgramLabTest::OpenAndRun(const QString& name, const QString& password,

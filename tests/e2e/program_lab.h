@@ -84,12 +84,17 @@ class ProgramLabTest : public ::testing::Test {
   void ThenPassword(const QString& password, bool ok = true);
   void ThenMessage(bool ok = true);
   void ThenConfigWindow(const std::function<void(vcl::TForm&)>& look);
+  // Closes a configuration window as a user does: one that holds a session
+  // through its Logout page (Yes); one that is closing already is left alone.
+  static void CloseConfigWindow(vcl::TForm& form);
   // Opens the device by the menu with the password and runs `inside` while
   // its configuration window is shown.
   void OpenAndRun(const QString& name, const QString& password,
                   const std::function<void(vcl::TForm&)>& inside);
 
   kqemu::ControlClient& Emulator() { return emulator_->Control(); }
+  // The pauses the program made since it started (they pass at once).
+  const std::vector<int>& Pauses() const { return sleep_->Pauses(); }
   testsupport::VethLab& Lab() { return *lab_; }
 
   vcl::testing::ModalScript script_;
