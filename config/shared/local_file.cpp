@@ -45,7 +45,9 @@ bool LocalFileWriter::WriteAt(uint64_t offset, std::span<const uint8_t> data) {
 }
 
 bool LocalFileWriter::Commit() {
-  if (failed_ || !file_.isOpen()) {
+  // A full disk may take fewer bytes than were written: the file on disk
+  // must hold all of them.
+  if (failed_ || !file_.isOpen() || !file_.flush() || static_cast<uint64_t>(file_.size()) != end_) {
     file_.cancelWriting();
     return false;
   }

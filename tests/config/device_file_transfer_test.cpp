@@ -156,6 +156,16 @@ TEST_F(DeviceFileTransferTest, ImageAsLargeAsTheRoomFitsAndOneByteMoreIsRefusedB
   EXPECT_EQ(messages, (std::vector<ShownMessage>{{0, 0, 3}}));
 }
 
+TEST_F(DeviceFileTransferTest, ImageBeyondFourGibibytesIsRefusedAsLargerThanTheRoom) {
+  // Sparse: its length would wrap to 10 in 32 bits.
+  const QString path = PutFile({});
+  ASSERT_TRUE(QFile::resize(path, (qint64{1} << 32) + 10));
+  ASSERT_TRUE(reader.Open(path));
+  EXPECT_FALSE(config::WriteFirmwareImage(reader, Recorder()));
+  EXPECT_TRUE(blocks.empty());
+  EXPECT_EQ(messages, (std::vector<ShownMessage>{{0, 0, 3}}));
+}
+
 TEST_F(DeviceFileTransferTest, RefusedImageOpenIsTriedOnceMoreAfterANewLogin) {
   struct Case {
     std::deque<uint16_t> opens;

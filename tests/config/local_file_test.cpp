@@ -3,12 +3,15 @@
 #include "config/shared/local_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
+#include <csignal>
+#include <vector>
 
 namespace config {
 namespace {
@@ -65,6 +68,27 @@ TEST_F(LocalFileTest, WriterFillsGapsWithZerosAndReplacesTheFileOnCommit) {
   EXPECT_EQ(Contents(Path("ap.cfg")), "old settings") << "nothing under the name before Commit";
   ASSERT_TRUE(writer.Commit());
   EXPECT_EQ(Contents(Path("ap.cfg")), QByteArray("abc\0\0\0de", 8));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"ap.cfg"});
+}
+
+TEST_F(LocalFileTest, WriterThatTheDiskCannotHoldDoesNotCommit) {
+  Put(Path("ap.cfg"), "old settings");
+  LocalFileWriter writer;
+  ASSERT_TRUE(writer.Open(Path("ap.cfg")));
+  const std::vector<uint8_t> bytes(3000, 'x');
+  // The disk takes 2000 bytes of a file, as a full disk would.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  rlimit small = before;
+  small.rlim_cur = 2000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  writer.WriteAt(0, bytes);
+  const bool committed = writer.Commit();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, SIG_DFL);
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(Contents(Path("ap.cfg")), "old settings");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"ap.cfg"});
 }
 

@@ -2,12 +2,15 @@
 // emulated devices: firmware upgrade, settings file save and load, site
 // survey and join, the heartbeat and the station list. What the device saw
 // is read back from the emulator's log.
+#include <sys/resource.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
 #include <map>
 #include <string>
 #include <vector>
@@ -376,6 +379,27 @@ TEST_F(Kq640OperationsE2E, FailedSaveLeavesTheChosenFileAsItWas) {
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"ap.cfg"});
 }
 
+TEST_F(Kq640OperationsE2E, SaveThatCannotBeWrittenWholeIsReportedAndLeavesNoFile) {
+  OpenAndRun("access-point", "admin", [&](vcl::TForm&) {
+    ShowPage(kApSettingsFile);
+    script_.ThenFile(folder_.filePath("ap.cfg"));
+    ThenAnswer();
+    // The disk takes 2000 bytes of a file, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 2000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    vcl::testing::UserClick(Window().btnSaveSettings);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(shown_.back().text, Text("MSG_OPENFAIL")) << "not reported as saved";
+    EXPECT_TRUE(Window().HeartTimer->Enabled());
+  });
+  EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(Kq640OperationsE2E, LoadTakesTheFileOverWhileApCfgIsStillOpenThenRestarts) {
   const std::string storedEssid = Element(kAccessPoint, 20, "stored");
   unsigned long long mark = 0;
@@ -482,6 +506,31 @@ TEST_F(Kq640OperationsE2E, SurveyListsTheNetworkTypeAndAJoinSetsTheEssidAppliesA
   EXPECT_LT(first - joined, 5500);
   EXPECT_GT(second - first, 800);
   EXPECT_LT(second - first, 1800);
+}
+
+TEST_F(Kq640OperationsE2E, JoinRefusedForItsSessionEndsAfterThreeRounds) {
+  OpenAndRun("station", "admin", [&](vcl::TForm&) {
+    ShowPage(kStationApBrowser);
+    vcl::testing::UserClick(Window().btnRefresh);
+    vcl::testing::UserSelectRow(Window().lvwApBrowser, 1);
+    Fault(std::string("dev=") + kStation + " type=6 status=6 count=always");
+    ThenAnswer();  // the question
+    ThenAnswer();  // the failure
+    const unsigned long long mark = Emulator().LogMark();
+    vcl::testing::UserClick(Window().btnConnect);
+    std::vector<std::string> join = Received(kStation, mark, {"4", "6", "20"});
+    join.resize(std::min<size_t>(join.size(), 7));
+    EXPECT_EQ(join, (std::vector<std::string>{"4", "6", "4", "6", "4", "6"}))
+        << "no apply, no join";
+    EXPECT_EQ(shown_.back().caption, Text("MSG_STRING05"));
+    EXPECT_EQ(shown_.back().text, Text("MSG_RESULT07"));
+    EXPECT_STREQ(devlink::DeviceSettings.essid, "");
+    EXPECT_TRUE(Window().HeartTimer->Enabled());
+    EXPECT_EQ(Window().HeartTimer->Tag(), 1) << "left as the survey set it";
+    EXPECT_TRUE(Window().lvwApBrowser->Enabled());
+    EXPECT_TRUE(Window().btnRefresh->Enabled());
+    EXPECT_EQ(browser::OperationInProgress, 0);
+  });
 }
 
 TEST_F(Kq640OperationsE2E, AdHocStationListsOnlyAdHocNetworks) {
