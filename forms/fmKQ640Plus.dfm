@@ -716,6 +716,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 90
           Height = 25
           Caption = 'Generate'
+          OnClick = btnGenerateClick
         end
         object rgpWEPKEY: TRadioGroup
           Left = 10
@@ -957,6 +958,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Height = 21
           CharCase = ecUpperCase
           MaxLength = 17
+          OnKeyPress = metMacKeyPress
         end
         object btnAddMAC: TBitBtn
           Left = 270
@@ -964,6 +966,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 120
           Height = 34
           Caption = 'Add'
+          OnClick = btnAddMACClick
         end
         object btnDeleteMAC: TBitBtn
           Left = 270
@@ -971,6 +974,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 120
           Height = 34
           Caption = 'Delete'
+          OnClick = btnDeleteMACClick
         end
         object lblConfHint: TLabel
           Left = 12
