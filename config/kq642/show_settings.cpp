@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/browse_state.h"
@@ -45,12 +46,25 @@ using shell::LangDisplayText;
 constexpr int kAccessListCapacity = 32;
 constexpr int kStoredChannelCount = 13;
 
+constexpr size_t ComboCountryIndex(std::string_view key) {
+  return static_cast<size_t>(
+      std::find(shell::kCountryKeys.begin(), shell::kCountryKeys.end(), key) -
+      shell::kCountryKeys.begin());
+}
+
+constexpr bool EveryCountryHasAComboText() {
+  for (std::string_view key : kq642::kCountryKeys) {
+    if (ComboCountryIndex(key) >= shell::kCountryKeys.size()) return false;
+  }
+  return true;
+}
+static_assert(EveryCountryHasAComboText());
+
 // The combo texts of this window's countries, in its table order.
 std::vector<std::string> CountryTexts(const shell::ComboTextTable& texts) {
   std::vector<std::string> countries;
   for (std::string_view key : kq642::kCountryKeys) {
-    const auto found = std::find(shell::kCountryKeys.begin(), shell::kCountryKeys.end(), key);
-    countries.push_back(texts.countries[found - shell::kCountryKeys.begin()]);
+    countries.push_back(texts.countries[ComboCountryIndex(key)]);
   }
   return countries;
 }

@@ -16,7 +16,6 @@ namespace config::kq642 {
 // role but the access point as a station, so that it always shows, and only
 // shows, the settings of the device it was opened for.
 inline constexpr int32_t kAccessPointRole = 1;
-inline constexpr int32_t kStationRole = 2;
 constexpr bool IsAccessPointRole(int32_t pattern) {
   return pattern == kAccessPointRole;
 }

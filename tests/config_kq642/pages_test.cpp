@@ -112,6 +112,18 @@ TEST_F(PagesTest, SelectionRemembersTheCurrentAndThePreviousNode) {
   EXPECT_EQ(config::kq642::PreviousNode, Node(6));
 }
 
+TEST_F(PagesTest, AStationAfterAnAccessPointLeftOnItsAccessControlPage) {
+  ShowDevice(1, AccessPointSettings());
+  SelectNode(6);
+  ASSERT_EQ(VisiblePage(), window->gbxConfAccessControl);
+  ShowDevice(2, StationSettings());
+  EXPECT_EQ(VisiblePage(), window->gbxInfGen);
+  EXPECT_EQ(window->tvwKQ642->Selected(), config::kq642::FirstNode);
+  EXPECT_EQ(config::kq642::PreviousNode, config::kq642::FirstNode);
+  SelectNode(6);
+  EXPECT_EQ(VisiblePage(), window->gbxStatApBrowser) << "Statistics follows Advanced now";
+}
+
 TEST_F(PagesTest, EveryPageChangeLeavesConnectDisabledWithoutGlyph) {
   ShowDevice(2, StationSettings());
   for (int position : {7, 4, 0}) {
