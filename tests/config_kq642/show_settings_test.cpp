@@ -151,7 +151,9 @@ TEST_F(ShowSettingsTest, AddressesWebVersionAndDhcpAreNotShown) {
   EXPECT_TRUE(window->metIpAddress2->Enabled()) << "the DHCP radio lays out nothing";
   for (int i = 0; i < window->ComponentCount(); ++i) {
     auto* label = dynamic_cast<vcl::TLabel*>(window->Components(i));
-    if (label != nullptr) EXPECT_NE(label->Caption(), "9.9") << label->Name().toStdString();
+    if (label != nullptr) {
+      EXPECT_NE(label->Caption(), "9.9") << label->Name().toStdString();
+    }
   }
 }
 
