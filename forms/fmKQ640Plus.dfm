@@ -717,6 +717,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 90
           Height = 25
           Caption = 'Generate'
+          OnClick = btnGenerateClick
         end
         object rgpWEPKEY: TRadioGroup
           Left = 10
@@ -958,6 +959,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Height = 21
           CharCase = ecUpperCase
           MaxLength = 17
+          OnKeyPress = metMacKeyPress
         end
         object btnAddMAC: TBitBtn
           Left = 270
@@ -965,6 +967,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 120
           Height = 34
           Caption = 'Add'
+          OnClick = btnAddMACClick
         end
         object btnDeleteMAC: TBitBtn
           Left = 270
@@ -972,6 +975,7 @@ object fmKQ640Plus: TfmKQ640Plus
           Width = 120
           Height = 34
           Caption = 'Delete'
+          OnClick = btnDeleteMACClick
         end
         object lblConfHint: TLabel
           Left = 12

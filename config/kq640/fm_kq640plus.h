@@ -10,9 +10,9 @@
 // layout_by_model.cpp, show_settings.cpp, change_tracking.cpp,
 // dependent_controls.cpp, resize_hover.cpp, busy_state.cpp,
 // validate_settings.cpp, settings_list.cpp (the set request's elements),
-// apply_settings.cpp, factory_defaults.cpp, logout_page.cpp,
-// firmware_upgrade.cpp, settings_file.cpp, ap_browser.cpp, heartbeat.cpp and
-// station_list.cpp.
+// apply_settings.cpp, factory_defaults.cpp, access_list.cpp,
+// wep_key_generation.cpp, logout_page.cpp, firmware_upgrade.cpp,
+// settings_file.cpp, ap_browser.cpp, heartbeat.cpp and station_list.cpp.
 #pragma once
 
 #include <array>
@@ -504,6 +504,13 @@ class TfmKQ640Plus : public vcl::TForm {
   // back and restarts; the window closes and a new search starts.
   void bbnDefaultClick(vcl::TObject* Sender);
   void RestoreFactoryDefaults();
+
+  // The access-control list (Enter in the address field adds) and the WEP
+  // keys made from a pass phrase.
+  void btnAddMACClick(vcl::TObject* Sender);
+  void btnDeleteMACClick(vcl::TObject* Sender);
+  void metMacKeyPress(vcl::TObject* Sender, vcl::Char& Key);
+  void btnGenerateClick(vcl::TObject* Sender);
 
   // The Logout page and closing: the close box during a session shows the
   // Logout page; its Yes ends the session and closes, its No goes back.
