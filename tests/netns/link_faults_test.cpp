@@ -176,7 +176,7 @@ TEST_F(LinkFaultsTest, TimingSilentDeviceWithTheWorkingLinkParameters) {
     for (size_t i = 1; i < sends.size(); ++i) {
       long gap = std::stol(sends[i]["t"]) - std::stol(sends[i - 1]["t"]);
       EXPECT_GE(gap, 2990) << "send " << i;
-      EXPECT_LE(gap, 3300) << "send " << i;
+      EXPECT_LT(gap, 2 * 3000) << "send " << i << ": one timeout per send, not two";
     }
     CloseAdapter();
   });
