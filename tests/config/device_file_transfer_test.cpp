@@ -324,6 +324,15 @@ TEST_F(DeviceFileTransferTest, SettingsLoadLeavesApCfgOpenAndRefusesWhatDoesNotF
   }
 }
 
+TEST_F(DeviceFileTransferTest, SettingsFileThatShrankSinceItWasOpenedSendsNoStaleBlock) {
+  config::LocalFileReader& settings = Local(Pattern(2000));
+  QFile::resize(folder.filePath("local"), 1500);
+  EXPECT_FALSE(config::WriteSettingsFile(settings, Recorder()));
+  EXPECT_EQ(blocks, (std::vector<Block>{{0, 1024}}));
+  EXPECT_EQ(messages, (std::vector<ShownMessage>{{0, 0, 2}}));
+  EXPECT_EQ(closes, 1);
+}
+
 TEST_F(DeviceFileTransferTest, SettingsBlockRefusedIsSentOnceMore) {
   writeStatuses = {5, 0, 5, 5};
   EXPECT_FALSE(config::WriteSettingsFile(Local(Pattern(1500)), Recorder()));
