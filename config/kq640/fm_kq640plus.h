@@ -555,14 +555,11 @@ class TfmKQ640Plus : public vcl::TForm {
   // The screen cursor in force when the busy state began.
   int16_t SavedCursor = 0;
 
+  // For the firmware, settings-file, AP browser and heartbeat steps that
+  // both configuration windows share: the window's button images.
+  const vcl::TImageList* ButtonImages() const { return kq640PlusBtnImageList; }
+
  private:
-  // The progress of the firmware transfer on Go and its bar, and their
-  // rest state.
-  void ShowFirmwareProgress(int percent);
-  void ResetFirmwareProgress();
-  // The survey entry of the AP browser row selected, when the row is there,
-  // selected and shows an entry of the survey table.
-  std::optional<int> SelectedSurveyEntry() const;
   // The glyphs of the bit buttons that are enabled before the first showing.
   void PutStartGlyphs();
   // The small-screen rule: on a low screen the page scrolls at 500 pixels.
