@@ -555,6 +555,12 @@ class TfmKQ640Plus : public vcl::TForm {
   // The screen cursor in force when the busy state began.
   int16_t SavedCursor = 0;
 
+  // What the device operations shared with the KQ642 window (busy state,
+  // Apply, defaults, Logout page, access list, WEP keys) use by a name
+  // common to both windows.
+  vcl::TTreeView* PageTree() const { return tvwKQ640Plus; }
+  const vcl::TImageList* ButtonImages() const { return kq640PlusBtnImageList; }
+
  private:
   // The progress of the firmware transfer on Go and its bar, and their
   // rest state.
