@@ -14,6 +14,7 @@ object fmKQ642: TfmKQ642
   Position = poDesktopCenter
   Visible = False
   OnCanResize = FormCanResize
+  OnCloseQuery = FormCloseQuery
   OnCreate = FormCreate
   OnResize = FormResize
   OnShow = FormShow
@@ -1581,6 +1582,7 @@ object fmKQ642: TfmKQ642
           Caption = 'Yes'
           Default = True
           ModalResult = 6
+          OnClick = bbnOKClick
         end
         object bbnCancel: TBitBtn
           Left = 190
@@ -1589,6 +1591,7 @@ object fmKQ642: TfmKQ642
           Height = 34
           Caption = 'No'
           Cancel = True
+          OnClick = bbnCancelClick
         end
       end
     end

@@ -555,8 +555,10 @@ class TfmKQ640Plus : public vcl::TForm {
   // The screen cursor in force when the busy state began.
   int16_t SavedCursor = 0;
 
-  // For the firmware, settings-file, AP browser and heartbeat steps that
-  // both configuration windows share: the window's button images.
+  // What the device operations shared with the KQ642 window (busy state,
+  // Apply, defaults, Logout page, access list, WEP keys) use by a name
+  // common to both windows.
+  vcl::TTreeView* PageTree() const { return tvwKQ640Plus; }
   const vcl::TImageList* ButtonImages() const { return kq640PlusBtnImageList; }
 
  private:

@@ -292,7 +292,10 @@ const vcl::FormBinding& TfmKQ642::Binding() {
           .Handler("pnlConfBGAdminMouseMove", &B::pnlConfBGAdminMouseMove)
           .Handler("gbxAdPasswordMouseMove", &B::gbxAdPasswordMouseMove)
           .Handler("pnlLogoutMouseMove", &B::pnlLogoutMouseMove)
-          .Handler("gbxLogoutMouseMove", &B::gbxLogoutMouseMove);
+          .Handler("gbxLogoutMouseMove", &B::gbxLogoutMouseMove)
+          .Handler("bbnOKClick", &B::bbnOKClick)
+          .Handler("bbnCancelClick", &B::bbnCancelClick)
+          .Handler("FormCloseQuery", &B::FormCloseQuery);
   return binding;
 }
 

@@ -11,7 +11,8 @@
 // The class is split over several files by duty: fm_kq642.cpp
 // (construction, bindings), language_texts.cpp, pages.cpp (tree and pages),
 // layout_by_role.cpp, show_settings.cpp, change_tracking.cpp,
-// dependent_controls.cpp and resize_hover.cpp.
+// dependent_controls.cpp, resize_hover.cpp, busy_state.cpp and
+// logout_page.cpp.
 #pragma once
 
 #include <array>
@@ -386,8 +387,30 @@ class TfmKQ642 : public vcl::TForm {
   // Lowers every raised block, whether the hover effect runs or not.
   void ResetHoverEffects();
 
-  // Leaves the busy state of a device operation (none runs yet).
-  void FinishOperation() {}
+  // The Logout page and closing: the close box during a session shows the
+  // Logout page; its Yes ends the session and closes, its No goes back.
+  void bbnOKClick(vcl::TObject* Sender);
+  void bbnCancelClick(vcl::TObject* Sender);
+  void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
+
+  // The busy state around every device operation of the window: Apply,
+  // Undo, Default, Save, Load, the tree and the main window's Exit item are
+  // disabled, the hourglass shows, the page handlers change nothing and the
+  // window refuses to close. The modified state from before comes back
+  // afterwards. StartOperation enters it before the login; FinishOperation
+  // (the operation ended) and FailOperation (it failed) leave it.
+  void EnterBusy();
+  void LeaveBusy();
+  void StartOperation();
+  void FinishOperation();
+  void FailOperation();
+  // The heartbeat around a device operation: stopped before the operation
+  // opens the adapter, started again after it closed it. The skip marker
+  // names the operation that ran (the heartbeat's next tick only clears it);
+  // without one the timer's Tag stays as it is.
+  void StopHeartbeat();
+  void StartHeartbeat();
+  void StartHeartbeat(int skipMarker);
 
   // Window state.
   // The device's role: 1 access point, 2 station; 0 until the main window
@@ -408,6 +431,12 @@ class TfmKQ642 : public vcl::TForm {
   int32_t CurrentChildPage = 0;
   // The screen cursor in force when the busy state began.
   int16_t SavedCursor = 0;
+
+  // What the device operations shared with the KQ640 window (busy state,
+  // Apply, defaults, Logout page, access list, WEP keys) use by a name
+  // common to both windows.
+  vcl::TTreeView* PageTree() const { return tvwKQ642; }
+  const vcl::TImageList* ButtonImages() const { return kq642BtnImageList; }
 
  private:
   // The glyphs of the bit buttons that are enabled before the first showing.

@@ -18,6 +18,7 @@
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
 #include "config/kq642/fm_kq642.h"
+#include "config/kq642/kq642_state.h"
 #include "link/requests/link_params.h"
 #include "link/state/link_state.h"
 #include "shell/message_form.h"
@@ -176,17 +177,32 @@ void ProgramLabTest::ThenConfigWindow(const std::function<void(vcl::TForm&)>& lo
   });
 }
 
+namespace {
+
+// A window holding a session closes through its Logout page: Yes. Any other
+// window closes at once.
+template <class Window>
+void LogOutThroughPage(Window& window, vcl::TTreeNode* logoutNode) {
+  if (window.SessionOpen == 0) {
+    window.Close();
+    return;
+  }
+  vcl::testing::UserSelectNode(window.PageTree(), logoutNode);
+  vcl::testing::UserClick(window.bbnOK);
+}
+
+}  // namespace
+
 void ProgramLabTest::CloseConfigWindow(vcl::TForm& form) {
   // Closing already (after an Apply, say): nothing to do.
   if (form.ModalResult() != vcl::mrNone) return;
-  auto* kq640 = dynamic_cast<config::TfmKQ640Plus*>(&form);
-  if (kq640 == nullptr || kq640->SessionOpen == 0) {
+  if (auto* kq640 = dynamic_cast<config::TfmKQ640Plus*>(&form)) {
+    LogOutThroughPage(*kq640, config::kq640::LogoutNode);
+  } else if (auto* kq642 = dynamic_cast<config::TfmKQ642*>(&form)) {
+    LogOutThroughPage(*kq642, config::kq642::LogoutNode);
+  } else {
     form.Close();
-    return;
   }
-  // A window holding a session closes through its Logout page: Yes.
-  vcl::testing::UserSelectNode(kq640->tvwKQ640Plus, config::kq640::LogoutNode);
-  vcl::testing::UserClick(kq640->bbnOK);
 }
 
 void ProgramLabTest::OpenAndRun(const QString& name, const QString& password,
