@@ -13,6 +13,7 @@ object fmKQ642: TfmKQ642
   ClientWidth = 641
   Position = poDesktopCenter
   Visible = False
+  OnActivate = FormActivate
   OnCanResize = FormCanResize
   OnCloseQuery = FormCloseQuery
   OnCreate = FormCreate
@@ -871,6 +872,7 @@ object fmKQ642: TfmKQ642
           Width = 110
           Height = 34
           Caption = 'Save...'
+          OnClick = btnSaveSettingsClick
         end
         object pbrParameterLog: TProgressBar
           Left = 135
@@ -897,6 +899,7 @@ object fmKQ642: TfmKQ642
           Width = 100
           Height = 28
           Caption = 'Browse...'
+          OnClick = btnBrowseFileClick
         end
         object btnLoadSettings: TBitBtn
           Left = 12
@@ -904,6 +907,7 @@ object fmKQ642: TfmKQ642
           Width = 110
           Height = 34
           Caption = 'Load'
+          OnClick = btnLoadSettingsClick
         end
       end
     end
@@ -1356,6 +1360,7 @@ object fmKQ642: TfmKQ642
           Width = 110
           Height = 34
           Caption = 'Refresh'
+          OnClick = bbnStaRefreshClick
         end
       end
     end
@@ -1370,6 +1375,8 @@ object fmKQ642: TfmKQ642
         RowSelect = True
         GridLines = True
         OnColumnClick = lvwApBrowserColumnClick
+        OnClick = lvwApBrowserClick
+        OnSelectItem = lvwApBrowserSelectItem
       end
       object gbxApBrowser: TGroupBox
         Height = 55
@@ -1380,6 +1387,7 @@ object fmKQ642: TfmKQ642
           Width = 110
           Height = 34
           Caption = 'Refresh'
+          OnClick = btnRefreshClick
         end
         object btnConnect: TBitBtn
           Left = 250
@@ -1388,6 +1396,7 @@ object fmKQ642: TfmKQ642
           Height = 34
           Caption = 'Connect'
           Enabled = False
+          OnClick = btnConnectClick
         end
       end
     end
@@ -1440,6 +1449,7 @@ object fmKQ642: TfmKQ642
           Width = 100
           Height = 28
           Caption = 'Open...'
+          OnClick = bbnOpenFileClick
         end
         object bbnGo: TBitBtn
           Left = 12
@@ -1447,6 +1457,7 @@ object fmKQ642: TfmKQ642
           Width = 110
           Height = 34
           Caption = 'Go'
+          OnClick = bbnGoClick
         end
         object pbrUpgrade: TProgressBar
           Left = 135
@@ -1615,5 +1626,6 @@ object fmKQ642: TfmKQ642
   object HeartTimer: TTimer
     Enabled = False
     Interval = 1000
+    OnTimer = HeartTimerTimer
   end
 end

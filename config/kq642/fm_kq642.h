@@ -13,6 +13,9 @@
 // layout_by_role.cpp, show_settings.cpp, change_tracking.cpp,
 // dependent_controls.cpp, resize_hover.cpp, busy_state.cpp and
 // logout_page.cpp.
+//
+// Its device operations beside Apply: firmware_upgrade.cpp,
+// settings_file.cpp, ap_browser.cpp, heartbeat.cpp and station_list.cpp.
 #pragma once
 
 #include <array>
@@ -32,6 +35,7 @@ class TImage;
 class TImageList;
 class TLabel;
 class TListColumn;
+class TListItem;
 class TListView;
 class TMaskEdit;
 class TOpenDialog;
@@ -48,6 +52,9 @@ class TTreeView;
 }  // namespace vcl
 
 namespace config {
+
+class LocalFileReader;
+class LocalFileWriter;
 
 class TfmKQ642 : public vcl::TForm {
  public:
@@ -355,6 +362,45 @@ class TfmKQ642 : public vcl::TForm {
   void edtKey4KeyPress(vcl::TObject* Sender, vcl::Char& Key);
   void metIpAddress2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
   void metSubnetMask2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
+
+  // Firmware upgrade: the image file, the confirmation and the transfer
+  // into "ap.img" with its take-over and the restart (firmware_upgrade.cpp).
+  void bbnOpenFileClick(vcl::TObject* Sender);
+  void bbnGoClick(vcl::TObject* Sender);
+  // True when every block was written, whatever the device then answered
+  // to the take-over. Closes the file.
+  bool UploadFirmware(LocalFileReader& file);
+
+  // The settings file: "ap.cfg" saved into a local file and a local file
+  // loaded into it (settings_file.cpp). No tree node leads to its page.
+  void btnSaveSettingsClick(vcl::TObject* Sender);
+  // True when the whole of "ap.cfg" is in the file under its chosen name.
+  bool DownloadSettingsFile(LocalFileWriter& file);
+  void btnBrowseFileClick(vcl::TObject* Sender);
+  void btnLoadSettingsClick(vcl::TObject* Sender);
+  // True when every block was written; "ap.cfg" then stays open for the
+  // take-over.
+  bool UploadSettingsFile(LocalFileReader& file);
+
+  // The AP browser: the site survey and joining an access point, with a
+  // notice when a key is needed (ap_browser.cpp).
+  void btnRefreshClick(vcl::TObject* Sender);
+  bool RunSiteSurvey();
+  void FillApBrowser();
+  void lvwApBrowserSelectItem(vcl::TObject* Sender, vcl::TListItem* Item, bool Selected);
+  void lvwApBrowserClick(vcl::TObject* Sender);
+  void btnConnectClick(vcl::TObject* Sender);
+
+  // The heartbeat and the link status of the General page (heartbeat.cpp).
+  void HeartTimerTimer(vcl::TObject* Sender);
+  bool SetHeartInterval();
+  void ShowLinkStatus();
+  // The window has no status refresh button; nothing calls this.
+  void bbnStatusRefreshClick(vcl::TObject* Sender);
+  void FormActivate(vcl::TObject* Sender);
+
+  // The station-list page has no query in this window (station_list.cpp).
+  void bbnStaRefreshClick(vcl::TObject* Sender);
 
   // Resizing and the hover effect of the blocks.
   void slrKQ642CanResize(vcl::TObject* Sender, int& NewSize, bool& Accept);

@@ -164,7 +164,7 @@ void TfmKQ642::LoadControlsFromSettings() {
   lblUtilityVer->SetCaption(LangDisplayText("KQ642_UTILITYVER"));
   lblUtilityVerText->SetCaption(DisplayText(
       kq640::UtilityVersionText(shell::ProductVersionText, kq640::OwnProgramFileTime())));
-  // (The link status of the General page is drawn by the heartbeat.)
+  ShowLinkStatus();
 
   const QString apName = DisplayText(kq640::StoredText(stored.apName));
   edtApName->SetText(apName);

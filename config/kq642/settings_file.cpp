@@ -1,0 +1,29 @@
+// The Parameter page of the KQ642 window, as in the KQ640 window but for the
+// open dialog, which offers settings files only. No tree node leads to the
+// page.
+#include "config/kq642/fm_kq642.h"
+#include "config/shared/settings_file_steps.h"
+
+namespace config {
+
+void TfmKQ642::btnSaveSettingsClick(vcl::TObject*) {
+  settings_file::Save(*this);
+}
+
+bool TfmKQ642::DownloadSettingsFile(LocalFileWriter& file) {
+  return settings_file::Download(*this, file);
+}
+
+void TfmKQ642::btnBrowseFileClick(vcl::TObject*) {
+  settings_file::ChooseFileToLoad(*this, QStringLiteral("Configure file (*.cfg)|*.CFG"));
+}
+
+void TfmKQ642::btnLoadSettingsClick(vcl::TObject*) {
+  settings_file::Load(*this);
+}
+
+bool TfmKQ642::UploadSettingsFile(LocalFileReader& file) {
+  return settings_file::Upload(*this, file);
+}
+
+}  // namespace config
