@@ -66,6 +66,7 @@ object fmKQ642: TfmKQ642
       Height = 34
       Caption = 'Apply'
       Enabled = False
+      OnClick = bbnApplyClick
     end
     object bbnUndo: TBitBtn
       Left = 350
@@ -82,6 +83,7 @@ object fmKQ642: TfmKQ642
       Width = 110
       Height = 34
       Caption = 'Default'
+      OnClick = bbnDefaultClick
     end
   end
   object pnlTreeviewBG: TPanel
@@ -689,6 +691,7 @@ object fmKQ642: TfmKQ642
           Width = 90
           Height = 25
           Caption = 'Generate'
+          OnClick = btnGenerateClick
         end
         object rgpWEPKEY: TRadioGroup
           Left = 10
@@ -804,6 +807,7 @@ object fmKQ642: TfmKQ642
           Height = 21
           CharCase = ecUpperCase
           MaxLength = 17
+          OnKeyPress = metMacKeyPress
         end
         object btnAddMAC: TBitBtn
           Left = 270
@@ -811,6 +815,7 @@ object fmKQ642: TfmKQ642
           Width = 120
           Height = 34
           Caption = 'Add'
+          OnClick = btnAddMACClick
         end
         object btnDeleteMAC: TBitBtn
           Left = 270
@@ -818,6 +823,7 @@ object fmKQ642: TfmKQ642
           Width = 120
           Height = 34
           Caption = 'Delete'
+          OnClick = btnDeleteMACClick
         end
         object lblConfHint: TLabel
           Left = 12
