@@ -67,6 +67,7 @@ object fmKQ642: TfmKQ642
       Height = 34
       Caption = 'Apply'
       Enabled = False
+      OnClick = bbnApplyClick
     end
     object bbnUndo: TBitBtn
       Left = 350
@@ -83,6 +84,7 @@ object fmKQ642: TfmKQ642
       Width = 110
       Height = 34
       Caption = 'Default'
+      OnClick = bbnDefaultClick
     end
   end
   object pnlTreeviewBG: TPanel
@@ -690,6 +692,7 @@ object fmKQ642: TfmKQ642
           Width = 90
           Height = 25
           Caption = 'Generate'
+          OnClick = btnGenerateClick
         end
         object rgpWEPKEY: TRadioGroup
           Left = 10
@@ -805,6 +808,7 @@ object fmKQ642: TfmKQ642
           Height = 21
           CharCase = ecUpperCase
           MaxLength = 17
+          OnKeyPress = metMacKeyPress
         end
         object btnAddMAC: TBitBtn
           Left = 270
@@ -812,6 +816,7 @@ object fmKQ642: TfmKQ642
           Width = 120
           Height = 34
           Caption = 'Add'
+          OnClick = btnAddMACClick
         end
         object btnDeleteMAC: TBitBtn
           Left = 270
@@ -819,6 +824,7 @@ object fmKQ642: TfmKQ642
           Width = 120
           Height = 34
           Caption = 'Delete'
+          OnClick = btnDeleteMACClick
         end
         object lblConfHint: TLabel
           Left = 12

@@ -560,6 +560,8 @@ class TfmKQ640Plus : public vcl::TForm {
   // common to both windows.
   vcl::TTreeView* PageTree() const { return tvwKQ640Plus; }
   const vcl::TImageList* ButtonImages() const { return kq640PlusBtnImageList; }
+  // Shows the page of the node as the tree's change handler does.
+  void ShowPageOfNode(vcl::TTreeNode* node);
 
  private:
   // The glyphs of the bit buttons that are enabled before the first showing.

@@ -305,6 +305,12 @@ const vcl::FormBinding& TfmKQ642::Binding() {
           .Handler("gbxAdPasswordMouseMove", &B::gbxAdPasswordMouseMove)
           .Handler("pnlLogoutMouseMove", &B::pnlLogoutMouseMove)
           .Handler("gbxLogoutMouseMove", &B::gbxLogoutMouseMove)
+          .Handler("bbnApplyClick", &B::bbnApplyClick)
+          .Handler("bbnDefaultClick", &B::bbnDefaultClick)
+          .Handler("btnAddMACClick", &B::btnAddMACClick)
+          .Handler("btnDeleteMACClick", &B::btnDeleteMACClick)
+          .Handler("metMacKeyPress", &B::metMacKeyPress)
+          .Handler("btnGenerateClick", &B::btnGenerateClick)
           .Handler("bbnOKClick", &B::bbnOKClick)
           .Handler("bbnCancelClick", &B::bbnCancelClick)
           .Handler("FormCloseQuery", &B::FormCloseQuery);

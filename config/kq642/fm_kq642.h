@@ -11,15 +11,20 @@
 // The class is split over several files by duty: fm_kq642.cpp
 // (construction, bindings), language_texts.cpp, pages.cpp (tree and pages),
 // layout_by_role.cpp, show_settings.cpp, change_tracking.cpp,
-// dependent_controls.cpp, resize_hover.cpp, busy_state.cpp and
-// logout_page.cpp.
+// dependent_controls.cpp, resize_hover.cpp, busy_state.cpp,
+// validate_settings.cpp, settings_list.cpp (the set request's elements),
+// apply_settings.cpp, factory_defaults.cpp, access_list.cpp,
+// wep_key_generation.cpp and logout_page.cpp.
 //
 // Its device operations beside Apply: firmware_upgrade.cpp,
 // settings_file.cpp, ap_browser.cpp, heartbeat.cpp and station_list.cpp.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "vcl/forms/form.h"
 #include "vcl/loader/bindings.h"
@@ -53,6 +58,7 @@ class TTreeView;
 
 namespace config {
 
+class ElementListWriter;
 class LocalFileReader;
 class LocalFileWriter;
 
@@ -433,6 +439,41 @@ class TfmKQ642 : public vcl::TForm {
   // Lowers every raised block, whether the hover effect runs or not.
   void ResetHoverEffects();
 
+  // Apply: checks every page, builds the set request's element list, asks,
+  // and sends it (SendSettings logs in again, sets, then has the device take
+  // the settings over, with a restart when the radio or its security
+  // changed). A failed login, set or take-over leaves the window open with
+  // the user's edits; a success closes it and starts a new search.
+  void bbnApplyClick(vcl::TObject* Sender);
+  // Checks every page before Apply; false after the first failure has shown
+  // its message and selected its page.
+  bool ValidateSettings();
+  // The element list for the controls, terminator included; the length
+  // without the terminator, or nothing when the list did not fit the buffer.
+  std::optional<size_t> BuildSettingsList(std::span<uint8_t> list);
+  void AppendCommonSettings(ElementListWriter& list);
+  void AppendApSettings(ElementListWriter& list);
+  // Whether the settings differ from the store where the device must restart.
+  bool NeedsRestart();
+  bool SendSettings(std::span<const uint8_t> list, size_t length);
+  // Reports a take-over the device refused and ends the busy state: false.
+  bool FailTakeOver(uint32_t messageKind);
+  // Lock and free the AP browser and Go around Apply and factory defaults.
+  void DisableDuringApply();
+  void EnableAfterApply();
+
+  // Factory defaults: after a question the device puts its factory settings
+  // back and restarts; the window closes and a new search starts.
+  void bbnDefaultClick(vcl::TObject* Sender);
+  void RestoreFactoryDefaults();
+
+  // The access-control list (Enter in the address field adds) and the WEP
+  // keys made from a pass phrase.
+  void btnAddMACClick(vcl::TObject* Sender);
+  void btnDeleteMACClick(vcl::TObject* Sender);
+  void metMacKeyPress(vcl::TObject* Sender, vcl::Char& Key);
+  void btnGenerateClick(vcl::TObject* Sender);
+
   // The Logout page and closing: the close box during a session shows the
   // Logout page; its Yes ends the session and closes, its No goes back.
   void bbnOKClick(vcl::TObject* Sender);
@@ -483,6 +524,8 @@ class TfmKQ642 : public vcl::TForm {
   // common to both windows.
   vcl::TTreeView* PageTree() const { return tvwKQ642; }
   const vcl::TImageList* ButtonImages() const { return kq642BtnImageList; }
+  // Shows the page of the node as the tree's change handler does.
+  void ShowPageOfNode(vcl::TTreeNode* node);
 
  private:
   // The glyphs of the bit buttons that are enabled before the first showing.

@@ -1,0 +1,31 @@
+// Apply in the KQ642 window: the shared road with this window's checks,
+// element list and restart rule; the AP browser comes back after it for a
+// station.
+#include "config/shared/apply_settings.h"
+
+#include "config/kq642/fm_kq642.h"
+
+namespace config {
+
+void TfmKQ642::bbnApplyClick(vcl::TObject*) {
+  RunApply(*this);
+}
+
+bool TfmKQ642::SendSettings(std::span<const uint8_t> list, size_t length) {
+  return SendWindowSettings(*this, list, length);
+}
+
+bool TfmKQ642::FailTakeOver(uint32_t kind) {
+  return ReportFailedTakeOver(*this, kind);
+}
+
+void TfmKQ642::DisableDuringApply() {
+  LockApBrowser(*this);
+}
+
+void TfmKQ642::EnableAfterApply() {
+  constexpr int32_t kStationRole = 2;
+  FreeApBrowser(*this, DevicePattern == kStationRole);
+}
+
+}  // namespace config
