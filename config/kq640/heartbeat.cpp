@@ -17,8 +17,8 @@ bool TfmKQ640Plus::SetHeartInterval() {
 }
 
 void TfmKQ640Plus::HeartTimerTimer(vcl::TObject*) {
-  heartbeat::Tick(*this, {kq640::HeartbeatLoggedIn, kq640::WindowSystem, kPollTimeoutMs,
-                          kWpaPskPollTimeoutMs});
+  heartbeat::Tick(
+      *this, {kq640::HeartbeatLoggedIn, kq640::WindowSystem, kPollTimeoutMs, kWpaPskPollTimeoutMs});
 }
 
 void TfmKQ640Plus::ShowLinkStatus() {

@@ -17,8 +17,8 @@ bool TfmKQ642::SetHeartInterval() {
 }
 
 void TfmKQ642::HeartTimerTimer(vcl::TObject*) {
-  heartbeat::Tick(*this, {kq642::HeartbeatLoggedIn, kq642::WindowSystem, kPollTimeoutMs,
-                          kWpaPskPollTimeoutMs});
+  heartbeat::Tick(
+      *this, {kq642::HeartbeatLoggedIn, kq642::WindowSystem, kPollTimeoutMs, kWpaPskPollTimeoutMs});
 }
 
 void TfmKQ642::ShowLinkStatus() {

@@ -61,8 +61,7 @@ void ResetProgress(W& window) {
 
 template <class W>
 void ChooseImageFile(W& window) {
-  window.odgFirewareFile->SetFilter(
-      QStringLiteral("Image File (*.img)|*.img|All File (*.*)|*.*"));
+  window.odgFirewareFile->SetFilter(QStringLiteral("Image File (*.img)|*.img|All File (*.*)|*.*"));
   if (window.odgFirewareFile->Execute()) {
     window.edtFileDIR->SetText(window.odgFirewareFile->FileName());
   }

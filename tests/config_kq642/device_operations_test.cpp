@@ -193,7 +193,7 @@ TEST_F(DeviceOperationsTest, ConnectToAWpaAccessPointAsksNothingAndTriesTheJoin)
   window->FillApBrowser();
   window->HeartTimer->SetTag(1);
   vcl::testing::UserSelectRow(window->lvwApBrowser, 1);  // entry 2: WPA
-  ThenMessage();  // the set request got no answer
+  ThenMessage();                                         // the set request got no answer
   vcl::testing::UserClick(window->btnConnect);
   ASSERT_EQ(messages_.size(), 1) << "no refusal, no question";
   EXPECT_EQ(messages_[0], Text("MSG_RESULT03")) << "the login got no answer";
