@@ -565,14 +565,8 @@ class TfmKQ640Plus : public vcl::TForm {
   std::optional<int> SelectedSurveyEntry() const;
   // The glyphs of the bit buttons that are enabled before the first showing.
   void PutStartGlyphs();
-  // The small-screen rule: on a low screen the page scrolls at 500 pixels.
-  void FitPageToSmallScreen(vcl::TGroupBox* page);
   // The Status block rule of the General page.
   void ArrangeGeneralBlocks();
-  // Shows the group box client-aligned.
-  static void ShowGroup(vcl::TGroupBox* page);
-  // The Configuration child after Encryption with the text of `key`, added.
-  void AddConfigurationNode(vcl::TTreeNode* configuration, const char* key);
   // Deletes the node, forgetting it as the current or previous node.
   static void DeleteTreeNode(vcl::TTreeNode* node);
   // The column widths of the station and AP browser lists.
@@ -580,9 +574,8 @@ class TfmKQ640Plus : public vcl::TForm {
   int ListWidth() const;
   // Fills the current-address fields while the store is shown.
   void ShowCurrentAddresses(bool dhcpEnabled);
-  // Raises and lowers one block of a page.
+  // The hover steps of one block with this window's offsets.
   void RaiseBlock(vcl::TPanel* panel, vcl::TLabel* shadow);
-  void LowerBlock(vcl::TPanel* panel, vcl::TLabel* shadow);
   void RaiseLogoutBlock();
   void LowerLogoutBlock();
 };

@@ -7,6 +7,7 @@
 #include "config/kq640/kq640_state.h"
 #include "config/kq640/value_tables.h"
 #include "config/shared/control_looks.h"
+#include "config/shared/page_groups.h"
 #include "link/state/link_state.h"
 #include "shell/display_text.h"
 #include "vcl/comctrls/list_view.h"
@@ -19,7 +20,6 @@
 #include "vcl/controls/progress_bar.h"
 #include "vcl/controls/scroll_box.h"
 #include "vcl/controls/status_bar.h"
-#include "vcl/forms/screen.h"
 
 namespace config {
 namespace {
@@ -28,8 +28,6 @@ constexpr int kLogoutTopPage = 5;
 // Station-only models have no WDS, Access Control and SNMP children, so
 // their third Configuration child is the settings-file page.
 constexpr int kStationChildShift = 3;
-constexpr int kSmallScreenHeight = 500;
-constexpr int kSmallScreenPageHeight = 500;
 
 }  // namespace
 
@@ -122,30 +120,18 @@ void TfmKQ640Plus::HideAllPages() {
        {gbxInfGen, gbxConfGen, gbxConfEncry, gbxConfAccessControl, gbxConfSNMP, gbxWdsMode,
         gbxConfLog, gbxConfAdvanced, gbxTcpIpGen, gbxStatGen, gbxStatApBrowser, gbxFwUpgrade,
         gbxAdPassword, gbxLogout}) {
-    page->SetAlign(vcl::alNone);
-    page->Hide();
+    HidePageGroup(page);
   }
 }
 
-void TfmKQ640Plus::ShowGroup(vcl::TGroupBox* page) {
-  page->Show();
-  page->SetAlign(vcl::alClient);
-}
-
-void TfmKQ640Plus::FitPageToSmallScreen(vcl::TGroupBox* page) {
-  if (vcl::Screen->Height() > kSmallScreenHeight) return;
-  page->SetAlign(vcl::alNone);
-  page->SetBounds(0, 0, MainScrollBox->Width(), kSmallScreenPageHeight);
-}
-
 void TfmKQ640Plus::ShowPageInformation() {
-  ShowGroup(gbxInfGen);
+  ShowPageGroup(gbxInfGen);
 }
 
 void TfmKQ640Plus::ShowPageGeneral() {
-  ShowGroup(gbxConfGen);
+  ShowPageGroup(gbxConfGen);
   ArrangeGeneralBlocks();
-  FitPageToSmallScreen(gbxConfGen);
+  FitPageToSmallScreen(gbxConfGen, MainScrollBox);
 }
 
 void TfmKQ640Plus::ArrangeGeneralBlocks() {
@@ -181,53 +167,53 @@ void TfmKQ640Plus::ArrangeGeneralBlocks() {
 
 void TfmKQ640Plus::ShowPageEncryption() {
   edtPassphrase->SetText(QString());
-  ShowGroup(gbxConfEncry);
-  FitPageToSmallScreen(gbxConfEncry);
+  ShowPageGroup(gbxConfEncry);
+  FitPageToSmallScreen(gbxConfEncry, MainScrollBox);
 }
 
 void TfmKQ640Plus::ShowPageWds() {
-  ShowGroup(gbxWdsMode);
-  FitPageToSmallScreen(gbxWdsMode);
+  ShowPageGroup(gbxWdsMode);
+  FitPageToSmallScreen(gbxWdsMode, MainScrollBox);
 }
 
 void TfmKQ640Plus::ShowPageAccessControl() {
-  ShowGroup(gbxConfAccessControl);
-  FitPageToSmallScreen(gbxConfAccessControl);
+  ShowPageGroup(gbxConfAccessControl);
+  FitPageToSmallScreen(gbxConfAccessControl, MainScrollBox);
 }
 
 void TfmKQ640Plus::ShowPageSnmp() {
-  ShowGroup(gbxConfSNMP);
+  ShowPageGroup(gbxConfSNMP);
 }
 
 void TfmKQ640Plus::ShowPageParameterLog() {
-  ShowGroup(gbxConfLog);
+  ShowPageGroup(gbxConfLog);
 }
 
 void TfmKQ640Plus::ShowPageAdvanced() {
-  ShowGroup(gbxConfAdvanced);
-  FitPageToSmallScreen(gbxConfAdvanced);
+  ShowPageGroup(gbxConfAdvanced);
+  FitPageToSmallScreen(gbxConfAdvanced, MainScrollBox);
 }
 
 void TfmKQ640Plus::ShowPageTcpIp() {
-  ShowGroup(gbxTcpIpGen);
+  ShowPageGroup(gbxTcpIpGen);
 }
 
 void TfmKQ640Plus::ShowPageApBrowser() {
   lvwApBrowser->SetViewStyle(vcl::vsReport);
   lvwApBrowser->SetShowColumnHeaders(true);
-  ShowGroup(gbxStatApBrowser);
+  ShowPageGroup(gbxStatApBrowser);
 }
 
 void TfmKQ640Plus::ShowPageUpgrade() {
-  ShowGroup(gbxFwUpgrade);
+  ShowPageGroup(gbxFwUpgrade);
 }
 
 void TfmKQ640Plus::ShowPagePassword() {
-  ShowGroup(gbxAdPassword);
+  ShowPageGroup(gbxAdPassword);
 }
 
 void TfmKQ640Plus::ShowPageLogout() {
-  ShowGroup(gbxLogout);
+  ShowPageGroup(gbxLogout);
   bbnOK->SetFocus();
 }
 

@@ -6,7 +6,8 @@
 #include "browser/browse_state.h"
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
-#include "config/shared/shadow_label.h"
+#include "config/shared/language_captions.h"
+#include "config/shared/page_blocks.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/label.h"
@@ -23,7 +24,6 @@ constexpr int kMinimumWidth = 640;
 constexpr int kMinimumHeight = 550;
 constexpr int kMinimumPageWidth = 445;
 constexpr int kMinimumTreeWidth = 50;
-constexpr int kLogoutShadowOffset = 2;
 
 // A page block: its headline, its panel and the panel's shadow label.
 struct BlockParts {
@@ -53,14 +53,8 @@ constexpr BlockParts kLaterBlocks[] = {
     {&W::lblConfPassword, &W::pnlConfBGAdmin, &W::lblConfSdAdmin},
 };
 
-// Headline, panel and shadow at the block left; the shadow at rest.
 void CentreBlock(W* window, const BlockParts& parts, int left) {
-  vcl::TPanel* panel = window->*parts.panel;
-  (window->*parts.headline)->SetLeft(left);
-  panel->SetLeft(left);
-  vcl::TLabel* shadow = window->*parts.shadow;
-  shadow->SetLeft(left);
-  shadow->SetTop(panel->Top());
+  PlaceBlock(window->*parts.headline, window->*parts.panel, window->*parts.shadow, left);
 }
 
 }  // namespace
@@ -76,8 +70,8 @@ void TfmKQ640Plus::FormResize(vcl::TObject*) {
   const int logoutLeft = (pageWidth - pnlLogout->Width()) / 2;
   lblLogoutCap->SetLeft(logoutLeft);
   pnlLogout->SetLeft(logoutLeft);
-  lblLogoutSd->SetLeft(logoutLeft + kLogoutShadowOffset);
-  lblLogoutSd->SetTop(pnlLogout->Top() + kLogoutShadowOffset);
+  lblLogoutSd->SetLeft(logoutLeft + kLogoutShadowRest);
+  lblLogoutSd->SetTop(pnlLogout->Top() + kLogoutShadowRest);
   tvwKQ640Plus->SetHeight(MainScrollBox->Height() - 5);
 }
 
@@ -86,11 +80,8 @@ int TfmKQ640Plus::ListWidth() const {
 }
 
 void TfmKQ640Plus::SizeListColumns() {
-  const int width = ListWidth();
-  vcl::TListColumns* stations = lvwStation->Columns();
-  for (int i = 0; i < stations->Count(); ++i) stations->Items(i)->SetWidth(width / 4);
-  vcl::TListColumns* accessPoints = lvwApBrowser->Columns();
-  for (int i = 0; i < accessPoints->Count(); ++i) accessPoints->Items(i)->SetWidth(width / 6);
+  SizeColumnsEqually(lvwStation, ListWidth());
+  SizeColumnsEqually(lvwApBrowser, ListWidth());
 }
 
 void TfmKQ640Plus::FormCanResize(vcl::TObject*, int& NewWidth, int& NewHeight, bool&) {
@@ -114,28 +105,15 @@ void TfmKQ640Plus::slrKQ640PlusMoved(vcl::TObject* Sender) {
 void TfmKQ640Plus::lvwApBrowserColumnClick(vcl::TObject*, vcl::TListColumn*) {}
 
 void TfmKQ640Plus::RaiseBlock(vcl::TPanel* panel, vcl::TLabel* shadow) {
-  if (panel->BevelInner() == vcl::bvRaised) return;
-  RaiseShadowLabel(panel->Left(), panel->Top(), shadow, kq640::HoverDx, kq640::HoverDy);
-  panel->SetBevelInner(vcl::bvRaised);
+  config::RaiseBlock(panel, shadow, kq640::HoverDx, kq640::HoverDy);
 }
 
-void TfmKQ640Plus::LowerBlock(vcl::TPanel* panel, vcl::TLabel* shadow) {
-  if (panel->BevelInner() == vcl::bvNone) return;
-  ResetShadowLabel(panel->Left(), panel->Top(), shadow);
-  panel->SetBevelInner(vcl::bvNone);
-}
-
-// The Logout panel keeps its raised bevel; only its shadow moves.
 void TfmKQ640Plus::RaiseLogoutBlock() {
-  if (lblLogoutSd->Left() != pnlLogout->Left() + kLogoutShadowOffset) return;
-  RaiseShadowLabel(pnlLogout->Left(), pnlLogout->Top(), lblLogoutSd, kq640::HoverDx,
-                   kq640::HoverDy);
+  config::RaiseLogoutBlock(pnlLogout, lblLogoutSd, kq640::HoverDx, kq640::HoverDy);
 }
 
 void TfmKQ640Plus::LowerLogoutBlock() {
-  if (lblLogoutSd->Left() != pnlLogout->Left() + kq640::HoverDx) return;
-  RaiseShadowLabel(pnlLogout->Left(), pnlLogout->Top(), lblLogoutSd, kLogoutShadowOffset,
-                   kLogoutShadowOffset);
+  config::LowerLogoutBlock(pnlLogout, lblLogoutSd, kq640::HoverDx);
 }
 
 void TfmKQ640Plus::pnlInforBGGenMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
