@@ -55,6 +55,7 @@ class TTreeView;
 namespace config {
 
 class ElementListWriter;
+struct WindowUnitState;
 class LocalFileReader;
 class LocalFileWriter;
 
@@ -555,6 +556,16 @@ class TfmKQ640Plus : public vcl::TForm {
   // The screen cursor in force when the busy state began.
   int16_t SavedCursor = 0;
 
+  // display half: what the shared display code reaches under one name in
+  // both windows.
+  vcl::TTreeView* PageTree() const { return tvwKQ640Plus; }
+  vcl::TImageList* ButtonImages() const { return kq640PlusBtnImageList; }
+  vcl::TPanel* TitlePanel() const { return pnlKQ640Plus; }
+  vcl::TSplitter* PageSplitter() const { return slrKQ640Plus; }
+  vcl::TStatusBar* PageStatusBar() const { return sbrKQ640Plus; }
+  // The state of this window's unit.
+  static WindowUnitState& UnitState();
+
  private:
   // The progress of the firmware transfer on Go and its bar, and their
   // rest state.
@@ -565,19 +576,8 @@ class TfmKQ640Plus : public vcl::TForm {
   std::optional<int> SelectedSurveyEntry() const;
   // The glyphs of the bit buttons that are enabled before the first showing.
   void PutStartGlyphs();
-  // The Status block rule of the General page.
-  void ArrangeGeneralBlocks();
-  // Deletes the node, forgetting it as the current or previous node.
-  static void DeleteTreeNode(vcl::TTreeNode* node);
-  // The column widths of the station and AP browser lists.
-  void SizeListColumns();
-  int ListWidth() const;
   // Fills the current-address fields while the store is shown.
   void ShowCurrentAddresses(bool dhcpEnabled);
-  // The hover steps of one block with this window's offsets.
-  void RaiseBlock(vcl::TPanel* panel, vcl::TLabel* shadow);
-  void RaiseLogoutBlock();
-  void LowerLogoutBlock();
 };
 
 // The window, made by the program's start.

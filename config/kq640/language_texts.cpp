@@ -6,6 +6,7 @@
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
 #include "config/shared/language_captions.h"
+#include "config/shared/window_resize.h"
 #include "shell/display_text.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
@@ -151,7 +152,7 @@ void TfmKQ640Plus::ApplyLanguage() {
   SetListColumns(lvwApBrowser,
                  {"KQ640PLUS_BSSID", "KQ640PLUS_AB_ESSID", "KQ640PLUS_AB_CHANNEL",
                   "KQ640PLUS_SIGNALSTRANGTH", "KQ640PLUS_SUPPORTRATE", "KQ640PLUS_CAPABILITY"});
-  SizeListColumns();
+  SizePageListColumns(*this);
 
   // Upgrade, password (from the KQ642 window's keys) and Logout.
   SetHeadline(lblUpgrade, "KQ640PLUS_UPGRADE");

@@ -7,6 +7,7 @@
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
 #include "config/kq640/value_tables.h"
+#include "config/shared/page_tree.h"
 #include "config/shared/tree_nodes.h"
 #include "link/state/link_state.h"
 #include "vcl/comctrls/tree_view.h"
@@ -73,13 +74,6 @@ void TfmKQ640Plus::AdjustLayoutForModel() {
   SetRowTop(labPreamble, cbxPreamble, nullptr, accessPoint ? 110 : 85);
 }
 
-void TfmKQ640Plus::DeleteTreeNode(vcl::TTreeNode* node) {
-  // The remembered nodes never name a deleted one.
-  if (kq640::CurrentNode == node) kq640::CurrentNode = kq640::FirstNode;
-  if (kq640::PreviousNode == node) kq640::PreviousNode = kq640::FirstNode;
-  node->Delete();
-}
-
 void TfmKQ640Plus::AdjustTreeForDevice() {
   vcl::TTreeNode* encryption = NodeAtWalkPosition(kq640::FirstNode, kEncryptionPosition);
   if (encryption == nullptr) return;
@@ -87,7 +81,8 @@ void TfmKQ640Plus::AdjustTreeForDevice() {
   const bool accessPoint = kq640::IsAccessPointModel(devlink::CurrentModel);
 
   const auto deleteFollowing = [&](const char* key) {
-    if (NodeHasText(encryption->GetNext(), key)) DeleteTreeNode(encryption->GetNext());
+    if (NodeHasText(encryption->GetNext(), key))
+      DeletePageNode<TfmKQ640Plus>(encryption->GetNext());
   };
   const auto addMissing = [&](vcl::TTreeNode* next, const char* key) {
     if (!NodeHasText(next, key))

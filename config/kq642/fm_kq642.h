@@ -48,6 +48,8 @@ class TTreeView;
 
 namespace config {
 
+struct WindowUnitState;
+
 class TfmKQ642 : public vcl::TForm {
  public:
   explicit TfmKQ642(vcl::TComponent* Owner);
@@ -409,20 +411,19 @@ class TfmKQ642 : public vcl::TForm {
   // The screen cursor in force when the busy state began.
   int16_t SavedCursor = 0;
 
+  // display half: what the shared display code reaches under one name in
+  // both windows.
+  vcl::TTreeView* PageTree() const { return tvwKQ642; }
+  vcl::TImageList* ButtonImages() const { return kq642BtnImageList; }
+  vcl::TPanel* TitlePanel() const { return pnlKQ642; }
+  vcl::TSplitter* PageSplitter() const { return slrKQ642; }
+  vcl::TStatusBar* PageStatusBar() const { return sbrKQ642; }
+  // The state of this window's unit.
+  static WindowUnitState& UnitState();
+
  private:
   // The glyphs of the bit buttons that are enabled before the first showing.
   void PutStartGlyphs();
-  // The Status block rule of the General page.
-  void ArrangeGeneralBlocks();
-  // Deletes the node, forgetting it as the current or previous node.
-  static void DeleteTreeNode(vcl::TTreeNode* node);
-  // The column widths of the station and AP browser lists.
-  void SizeListColumns();
-  int ListWidth() const;
-  // The hover steps of one block with this window's offsets.
-  void RaiseBlock(vcl::TPanel* panel, vcl::TLabel* shadow);
-  void RaiseLogoutBlock();
-  void LowerLogoutBlock();
 };
 
 // The window, made by the program's start.

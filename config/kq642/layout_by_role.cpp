@@ -5,6 +5,7 @@
 #include "config/kq642/fm_kq642.h"
 #include "config/kq642/kq642_state.h"
 #include "config/kq642/value_tables.h"
+#include "config/shared/page_tree.h"
 #include "config/shared/tree_nodes.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/combo_box.h"
@@ -42,13 +43,6 @@ void TfmKQ642::AdjustLayoutForModel(int hideMode) {
   }
 }
 
-void TfmKQ642::DeleteTreeNode(vcl::TTreeNode* node) {
-  // The remembered nodes never name a deleted one.
-  if (kq642::CurrentNode == node) kq642::CurrentNode = kq642::FirstNode;
-  if (kq642::PreviousNode == node) kq642::PreviousNode = kq642::FirstNode;
-  node->Delete();
-}
-
 void TfmKQ642::AdjustTreeForDevice() {
   vcl::TTreeNode* advanced = NodeAtWalkPosition(kq642::FirstNode, kAdvancedPosition);
   if (advanced == nullptr) return;
@@ -64,7 +58,7 @@ void TfmKQ642::AdjustTreeForDevice() {
     }
     LoadControlsFromSettings();
   } else {
-    if (hasAccessControl) DeleteTreeNode(next);
+    if (hasAccessControl) DeletePageNode<TfmKQ642>(next);
     ReloadControls();
   }
 }
