@@ -9,6 +9,7 @@
 #include "config/kq640/value_tables.h"
 #include "config/shared/page_tree.h"
 #include "config/shared/tree_nodes.h"
+#include "config/shared/wireless_mode_row.h"
 #include "link/state/link_state.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/combo_box.h"
@@ -49,24 +50,7 @@ void ShowRow(vcl::TControl* label, vcl::TControl* edit, vcl::TControl* unit, boo
 
 void TfmKQ640Plus::AdjustLayoutForModel() {
   const bool accessPoint = kq640::IsAccessPointModel(devlink::CurrentModel);
-  if (accessPoint) {
-    lblConfWirelessMode->Show();
-    cbxWirelessMode->Show();
-    cbxWirelessMode->SetEnabled(true);
-    lblConfNetworkType->SetTop(lblConfESSID->Top());
-    cbxNetworkType->SetTop(edtESSID->Top());
-    lblConfESSID->SetLeft(lblConfRate->Left() + lblConfRate->Width() - lblConfESSID->Width());
-    edtESSID->SetLeft(cbxRate->Left());
-  } else {
-    lblConfWirelessMode->Hide();
-    cbxWirelessMode->SetEnabled(false);
-    cbxWirelessMode->Hide();
-    lblConfESSID->SetLeft(lblConfNetworkType->Left() + lblConfNetworkType->Width() -
-                          lblConfESSID->Width());
-    edtESSID->SetLeft(cbxWirelessMode->Left());
-    lblConfNetworkType->SetTop(lblConfWirelessMode->Top());
-    cbxNetworkType->SetTop(cbxWirelessMode->Top());
-  }
+  ShowWirelessModeRow(*this, accessPoint);
   ShowRow(labDTIM, edtDTIM, labDTIMUnit, accessPoint);
   ShowRow(labBeacon, edtBeacon, labBeaconUint, accessPoint);
   SetRowTop(labRTS, edtRTS, labRTSUnit, accessPoint ? 10 : 35);

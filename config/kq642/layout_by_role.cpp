@@ -7,6 +7,7 @@
 #include "config/kq642/value_tables.h"
 #include "config/shared/page_tree.h"
 #include "config/shared/tree_nodes.h"
+#include "config/shared/wireless_mode_row.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/combo_box.h"
 #include "vcl/controls/edit.h"
@@ -23,24 +24,7 @@ constexpr int kConfigurationChildImage = 6;
 }  // namespace
 
 void TfmKQ642::AdjustLayoutForModel(int hideMode) {
-  if (hideMode == 0) {
-    lblConfWirelessMode->Show();
-    cbxWirelessMode->SetEnabled(true);
-    cbxWirelessMode->Show();
-    lblConfNetworkType->SetTop(lblConfESSID->Top());
-    cbxNetworkType->SetTop(edtESSID->Top());
-    lblConfESSID->SetLeft(lblConfRate->Left() + lblConfRate->Width() - lblConfESSID->Width());
-    edtESSID->SetLeft(cbxRate->Left());
-  } else {
-    lblConfWirelessMode->Hide();
-    cbxWirelessMode->SetEnabled(false);
-    cbxWirelessMode->Hide();
-    lblConfESSID->SetLeft(lblConfNetworkType->Left() + lblConfNetworkType->Width() -
-                          lblConfESSID->Width());
-    edtESSID->SetLeft(cbxWirelessMode->Left());
-    lblConfNetworkType->SetTop(lblConfWirelessMode->Top());
-    cbxNetworkType->SetTop(cbxWirelessMode->Top());
-  }
+  ShowWirelessModeRow(*this, hideMode == 0);
 }
 
 void TfmKQ642::AdjustTreeForDevice() {
