@@ -5,20 +5,23 @@
 // handlers only lay out and rebuild; a change by the user also marks the
 // window and puts in the defaults of the new choice. While a device
 // operation runs (SuppressChanges) the list handlers change nothing.
+#include "config/shared/dependent_controls.h"
+
 #include <initializer_list>
+#include <span>
 
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
 #include "config/kq640/settings_text.h"
 #include "config/kq640/value_tables.h"
+#include "config/shared/combo_fill.h"
 #include "config/shared/combo_text.h"
 #include "config/shared/control_looks.h"
+#include "config/shared/look_by_flag.h"
+#include "config/shared/wep_key_mask.h"
 #include "link/state/link_state.h"
 #include "shell/combo_texts.h"
 #include "shell/display_text.h"
-#include "shell/key_text.h"
-#include "shell/message_form.h"
-#include "shell/message_table.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/controls/buttons.h"
 #include "vcl/controls/check_box.h"
@@ -37,10 +40,7 @@ constexpr int kStationItem = 1;
 constexpr int kAdHocItem = 1;
 constexpr int kBOnlyItem = 1;
 constexpr int kDisabledSecurity = 0;
-constexpr int kWep40 = 1;
-constexpr int kWep128 = 2;
 constexpr int kWpaPsk = 3;
-constexpr int kAsciiKeys = 0;
 constexpr int kManualWds = 2;
 constexpr int kOpenAccess = 0;
 constexpr int kDhcpEnabled = 0;
@@ -49,24 +49,7 @@ constexpr int kAdHocChannel = 6;
 constexpr int kRefreshGlyph = 6;
 constexpr int kSaveGlyph = 8;
 constexpr int kLoadGlyph = 9;
-constexpr int kAddGlyph = 3;
-constexpr int kDeleteGlyph = 4;
-
-QString ChannelText(int channel) {
-  return DisplayText(shell::ComboTexts().channels[channel - 1]);
-}
-
-void AddTexts(vcl::TComboBox* combo, const std::string* first, int count) {
-  for (int i = 0; i < count; ++i) combo->Items()->Add(DisplayText(first[i]));
-}
-
-void SetLook(vcl::TControl* control, bool open) {
-  if (open) {
-    OpenControl(control);
-  } else {
-    GreyControl(control);
-  }
-}
+constexpr size_t kAdHocSecurityCount = 3;
 
 // The defaults of the Advanced page that a new wireless mode or network type
 // brings.
@@ -116,13 +99,8 @@ void TfmKQ640Plus::cbxWirelessModeChange(vcl::TObject* Sender) {
     cbxChannel->SetItemIndex(0);
   }
   SetLook(cbxRate, !accessPoint);
-  const shell::ComboTextTable& texts = shell::ComboTexts();
-  cbxAuthType->Items()->Clear();
-  if (accessPoint) {
-    AddTexts(cbxAuthType, texts.authenticationTypes.data(), 3);
-  } else {
-    AddTexts(cbxAuthType, texts.authenticationTypes.data() + 1, 2);
-  }
+  const std::span<const std::string> authTexts(shell::ComboTexts().authenticationTypes);
+  FillCombo(cbxAuthType, accessPoint ? authTexts : authTexts.subspan(1));
   if (accessPoint) {
     rgpAccessControl->SetEnabled(true);
     rgpAccessControlClick(Sender);
@@ -181,12 +159,11 @@ void TfmKQ640Plus::cbxNetworkTypeChange(vcl::TObject* Sender) {
   }
   cbxMode->SetItemIndex(kq640::BgModeItem(devlink::DeviceSettings.bgMode));
   int security = cbxWepMode->ItemIndex();
-  cbxWepMode->Items()->Clear();
-  const shell::ComboTextTable& texts = shell::ComboTexts();
+  const std::span<const std::string> securityTexts(shell::ComboTexts().securityModes);
   if (cbxNetworkType->ItemIndex() == kAdHocItem) {
     OpenControl(cbxChannel);
     if (!Loading) cbxMode->SetItemIndex(kBOnlyItem);
-    AddTexts(cbxWepMode, texts.securityModes.data(), 3);
+    FillCombo(cbxWepMode, securityTexts.first(kAdHocSecurityCount));
     if (security == kWpaPsk) security = kDisabledSecurity;
     cbxWepMode->SetItemIndex(security);
     cbxWepModeChange(Sender);
@@ -197,7 +174,7 @@ void TfmKQ640Plus::cbxNetworkTypeChange(vcl::TObject* Sender) {
   } else {
     GreyControl(cbxChannel);
     if (!Loading) cbxMode->SetItemIndex(0);
-    AddTexts(cbxWepMode, texts.securityModes.data(), 4);
+    FillCombo(cbxWepMode, securityTexts);
     cbxWepMode->SetItemIndex(security);
     if (cbxNetworkType->Enabled()) {
       ckbAnyIP->SetEnabled(true);
@@ -211,91 +188,19 @@ void TfmKQ640Plus::cbxNetworkTypeChange(vcl::TObject* Sender) {
 }
 
 void TfmKQ640Plus::cbxWepModeChange(vcl::TObject* Sender) {
-  if (kq640::SuppressChanges) return;
-  if (!Loading) {
-    MarkModified();
-    cbxAuthType->SetItemIndex(0);
-    cbxAuthTypeChange(Sender);
-    rgpKeyFormat->SetItemIndex(kAsciiKeys);
-  }
-  const int security = cbxWepMode->ItemIndex();
-  const bool wep = security == kWep40 || security == kWep128;
-  const bool psk = !wep && security != kDisabledSecurity;
-  SetLook(cbxAuthType, wep);
-  SetLook(edtWPAPSK, psk);
-  rgpKeyFormat->SetEnabled(wep);
-  SetLook(edtPassphrase, wep);
-  btnGenerate->SetEnabled(wep);
-  rgpWEPKEY->SetEnabled(wep);
-  for (vcl::TEdit* key : {edtKey1, edtKey2, edtKey3, edtKey4}) SetLook(key, wep);
-  UpdateKeyFields();
+  SecurityModeChanged(*this, Sender);
 }
 
 void TfmKQ640Plus::UpdateKeyFields() {
-  const int security = cbxWepMode->ItemIndex();
-  if (security < 0) return;
-  const bool wep = security == kWep40 || security == kWep128;
-  const bool hex = rgpKeyFormat->ItemIndex() != kAsciiKeys;
-  int length = 0;
-  if (wep) length = security == kWep40 ? (hex ? 10 : 5) : (hex ? 26 : 13);
-  for (vcl::TEdit* key : {edtKey1, edtKey2, edtKey3, edtKey4}) {
-    key->SetText(QString(length, QChar('*')));
-    if (wep) key->SetMaxLength(length);
-  }
+  UpdateWepKeyFields(*this);
 }
 
 void TfmKQ640Plus::cbxModeChange(vcl::TObject*) {
-  if (kq640::SuppressChanges) return;
-  if (!Loading) MarkModified();
-  const int rate = cbxRate->ItemIndex();
-  cbxRate->Items()->Clear();
-  const bool bOnly = cbxMode->ItemIndex() == kBOnlyItem || cbxMode->ItemIndex() < 0;
-  const shell::ComboTextTable& texts = shell::ComboTexts();
-  AddTexts(cbxRate, texts.transmitRates.data(),
-           bOnly ? kq640::kBOnlyRateCount : static_cast<int>(texts.transmitRates.size()));
-  ckbProtect->SetEnabled(!bOnly);
-  // The B-only list is the head of the full one: an index it holds is the
-  // same rate.
-  cbxRate->SetItemIndex(rate >= 0 && rate < cbxRate->Items()->Count() ? rate : 0);
+  BgModeChanged(*this, kq640::kBOnlyRateCount);
 }
 
 void TfmKQ640Plus::cbxCountryChange(vcl::TObject*) {
-  if (kq640::SuppressChanges) {
-    cbxCountry->SetItemIndex(kq640::PreviousCountryIndex);
-    return;
-  }
-  const int country = cbxCountry->ItemIndex();
-  if (!Loading) {
-    if (country != kq640::PreviousCountryIndex && !kq640::InModeCascade) {
-      const int answer =
-          shell::AskQuestion(shell::TwoLineText("MSG_WARNCOUNTRY", "MSG_SURECOUNTRY", 2));
-      if (answer != shell::kMessageOk) {
-        cbxCountry->SetItemIndex(kq640::PreviousCountryIndex);
-        kq640::InModeCascade = 0;
-        return;
-      }
-    }
-    MarkModified();
-  }
-  const bool stationAdHoc = cbxNetworkType->Enabled() && cbxNetworkType->ItemIndex() == kAdHocItem;
-  QString keep;
-  bool keepAny = true;
-  if (stationAdHoc) {
-    keep = ChannelText(kAdHocChannel);
-  } else if (cbxChannel->ItemIndex() >= 0) {
-    keep = cbxChannel->Text();
-  } else {
-    keepAny = false;
-  }
-  const kq640::CountryEntry range = kq640::CountryOfItem(country);
-  cbxChannel->Items()->Clear();
-  for (int channel = range.firstChannel; channel <= range.lastChannel; ++channel) {
-    cbxChannel->Items()->Add(ChannelText(channel));
-  }
-  const int kept = keepAny ? ComboTextIndex(cbxChannel, keep) : -1;
-  cbxChannel->SetItemIndex(kept >= 0 ? kept : 0);
-  kq640::PreviousCountryIndex = country;
-  kq640::InModeCascade = 0;
+  CountryChanged(*this, kq640::CountryOfItem);
 }
 
 void TfmKQ640Plus::rgpDHCPClick(vcl::TObject*) {
@@ -319,14 +224,11 @@ void TfmKQ640Plus::ShowCurrentAddresses(bool dhcpEnabled) {
 }
 
 void TfmKQ640Plus::rgpKeyFormatClick(vcl::TObject*) {
-  if (kq640::SuppressChanges) return;
-  if (!Loading) MarkModified();
-  UpdateKeyFields();
+  KeyFormatChanged(*this);
 }
 
 void TfmKQ640Plus::ckbAnyIPClick(vcl::TObject* Sender) {
-  SetLook(edtDNSAddress, ckbAnyIP->Checked());
-  ChangeConfig(Sender);
+  AnyIpChanged(*this, Sender);
 }
 
 void TfmKQ640Plus::ckbSNMPClick(vcl::TObject* Sender) {
@@ -344,21 +246,11 @@ void TfmKQ640Plus::rgpWDSModeClick(vcl::TObject* Sender) {
 }
 
 void TfmKQ640Plus::rgpAccessControlClick(vcl::TObject* Sender) {
-  const bool open = rgpAccessControl->ItemIndex() != kOpenAccess;
-  SetLook(metMac, open);
-  SetLook(lvwAccessControl, open);
-  if (open) {
-    OpenButton(btnAddMAC, kq640PlusBtnImageList, kAddGlyph);
-    OpenButton(btnDeleteMAC, kq640PlusBtnImageList, kDeleteGlyph);
-  } else {
-    GreyButton(btnAddMAC);
-    GreyButton(btnDeleteMAC);
-  }
-  ChangeConfig(Sender);
+  AccessControlChanged(*this, Sender);
 }
 
 void TfmKQ640Plus::edtKey1KeyPress(vcl::TObject*, vcl::Char& Key) {
-  if (rgpKeyFormat->ItemIndex() != kAsciiKeys && Key != 8 && !shell::IsHexKeyChar(Key)) Key = 0;
+  FilterKeyCharacter(*this, Key);
 }
 
 void TfmKQ640Plus::edtKey2KeyPress(vcl::TObject* Sender, vcl::Char& Key) {

@@ -55,6 +55,7 @@ class TTreeView;
 namespace config {
 
 class ElementListWriter;
+struct WindowUnitState;
 class LocalFileReader;
 class LocalFileWriter;
 
@@ -555,37 +556,23 @@ class TfmKQ640Plus : public vcl::TForm {
   // The screen cursor in force when the busy state began.
   int16_t SavedCursor = 0;
 
-  // What the device operations shared with the KQ642 window (busy state,
-  // Apply, defaults, Logout page, access list, WEP keys) use by a name
-  // common to both windows.
+  // What the code shared by both configuration windows reaches under one
+  // name in both.
   vcl::TTreeView* PageTree() const { return tvwKQ640Plus; }
-  const vcl::TImageList* ButtonImages() const { return kq640PlusBtnImageList; }
+  vcl::TImageList* ButtonImages() const { return kq640PlusBtnImageList; }
+  vcl::TPanel* TitlePanel() const { return pnlKQ640Plus; }
+  vcl::TSplitter* PageSplitter() const { return slrKQ640Plus; }
+  vcl::TStatusBar* PageStatusBar() const { return sbrKQ640Plus; }
+  // The state of this window's unit.
+  static WindowUnitState& UnitState();
   // Shows the page of the node as the tree's change handler does.
   void ShowPageOfNode(vcl::TTreeNode* node);
 
  private:
   // The glyphs of the bit buttons that are enabled before the first showing.
   void PutStartGlyphs();
-  // The small-screen rule: on a low screen the page scrolls at 500 pixels.
-  void FitPageToSmallScreen(vcl::TGroupBox* page);
-  // The Status block rule of the General page.
-  void ArrangeGeneralBlocks();
-  // Shows the group box client-aligned.
-  static void ShowGroup(vcl::TGroupBox* page);
-  // The Configuration child after Encryption with the text of `key`, added.
-  void AddConfigurationNode(vcl::TTreeNode* configuration, const char* key);
-  // Deletes the node, forgetting it as the current or previous node.
-  static void DeleteTreeNode(vcl::TTreeNode* node);
-  // The column widths of the station and AP browser lists.
-  void SizeListColumns();
-  int ListWidth() const;
   // Fills the current-address fields while the store is shown.
   void ShowCurrentAddresses(bool dhcpEnabled);
-  // Raises and lowers one block of a page.
-  void RaiseBlock(vcl::TPanel* panel, vcl::TLabel* shadow);
-  void LowerBlock(vcl::TPanel* panel, vcl::TLabel* shadow);
-  void RaiseLogoutBlock();
-  void LowerLogoutBlock();
 };
 
 // The window, made by the program's start.

@@ -1,13 +1,13 @@
 // Every language text of the KQ640 window: the tree, the captions of each
 // page, the two list views' columns and the buttons.
-#include <initializer_list>
+#include <iterator>
 #include <string_view>
-#include <utility>
 
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
+#include "config/shared/language_captions.h"
+#include "config/shared/window_resize.h"
 #include "shell/display_text.h"
-#include "vcl/comctrls/list_view.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
 #include "vcl/controls/check_box.h"
@@ -15,39 +15,11 @@
 #include "vcl/controls/label.h"
 #include "vcl/controls/panel.h"
 #include "vcl/controls/radio_group.h"
-#include "vcl/controls/splitter.h"
 
 namespace config {
 namespace {
 
 using shell::LangDisplayText;
-using Captions = std::initializer_list<std::pair<vcl::TControl*, std::string_view>>;
-
-void SetCaptions(Captions captions) {
-  for (const auto& [control, key] : captions) control->SetCaption(LangDisplayText(key));
-}
-
-// A page headline: its text, then a fixed width of 400.
-void SetHeadline(vcl::TLabel* label, std::string_view key) {
-  label->SetCaption(LangDisplayText(key));
-  label->SetAutoSize(false);
-  label->SetWidth(400);
-}
-
-void SetItems(vcl::TRadioGroup* group, std::initializer_list<std::string_view> keys) {
-  group->Items()->Clear();
-  for (std::string_view key : keys) group->Items()->Add(LangDisplayText(key));
-}
-
-// Report style with headers and no border, emptied, then the columns.
-void SetColumns(vcl::TListView* list, std::initializer_list<std::string_view> keys) {
-  list->SetViewStyle(vcl::vsReport);
-  list->SetShowColumnHeaders(true);
-  list->SetBorderStyle(vcl::bsNone);
-  list->Columns()->Clear();
-  list->Items()->Clear();
-  for (std::string_view key : keys) list->Columns()->Add()->SetCaption(LangDisplayText(key));
-}
 
 // The 13 stored nodes in walk order.
 constexpr std::string_view kTreeKeys[] = {
@@ -106,15 +78,16 @@ void TfmKQ640Plus::ApplyLanguage() {
                {lblConfAuthType, "KQ640PLUS_AUTHTYPE"},
                {lblConfWPAPSK, "KQ640PLUS_WPAPSK"},
                {rgpKeyFormat, "KQ640PLUS_KEYFORMAT"}});
-  SetItems(rgpKeyFormat, {"KQ640PLUS_KEYASCII", "KQ640PLUS_KEYHEX"});
+  SetRadioItems(rgpKeyFormat, {"KQ640PLUS_KEYASCII", "KQ640PLUS_KEYHEX"});
   SetCaptions({{lblConfPassphrase, "KQ640PLUS_PASSPHRASE"}});
-  SetItems(rgpWEPKEY, {"KQ640PLUS_KEY1", "KQ640PLUS_KEY2", "KQ640PLUS_KEY3", "KQ640PLUS_KEY4"});
+  SetRadioItems(rgpWEPKEY,
+                {"KQ640PLUS_KEY1", "KQ640PLUS_KEY2", "KQ640PLUS_KEY3", "KQ640PLUS_KEY4"});
 
   // WDS.
   SetHeadline(lblConfWM, "KQ640PLUS_WDSMODE");
   SetCaptions({{rgpWDSMode, "KQ640PLUS_WDSMODE"}});
-  SetItems(rgpWDSMode,
-           {"KQ640PLUS_WDSMODE_DISABLE", "KQ640PLUS_WDSMODE_AUTO", "KQ640PLUS_WDSMODE_MANUAL"});
+  SetRadioItems(rgpWDSMode, {"KQ640PLUS_WDSMODE_DISABLE", "KQ640PLUS_WDSMODE_AUTO",
+                             "KQ640PLUS_WDSMODE_MANUAL"});
   SetCaptions({{lblwdsmac1, "KQ640PLUS_WDSMODE_TITLE1"},
                {lblwdsmac2, "KQ640PLUS_WDSMODE_TITLE2"},
                {lblwdsmac3, "KQ640PLUS_WDSMODE_TITLE3"},
@@ -124,7 +97,7 @@ void TfmKQ640Plus::ApplyLanguage() {
   // Access Control.
   SetHeadline(lblConfAC, "KQ640PLUS_ACCESSCONTROL");
   SetCaptions({{rgpAccessControl, "KQ640PLUS_ACCESSCONTROL"}});
-  SetItems(rgpAccessControl, {"KQ640PLUS_OPEN", "KQ640PLUS_ALLOW", "KQ640PLUS_DENY"});
+  SetRadioItems(rgpAccessControl, {"KQ640PLUS_OPEN", "KQ640PLUS_ALLOW", "KQ640PLUS_DENY"});
   SetCaptions({{lblAccessList, "KQ640PLUS_ADDRESSLIST"}, {lblConfHint, "KQ640PLUS_ADDRESS_NOTE"}});
 
   // Settings file.
@@ -149,11 +122,8 @@ void TfmKQ640Plus::ApplyLanguage() {
                {ckbHiddenAP, "KQ640_ADVANCED_HIDDENAP"},
                {ckbAnyIP, "KQ640_ADVANCED_ANYAP"},
                {labDNSAddress, "KQ640_ADVANCED_DNSADDR"}});
-  cbxPreamble->Items()->Clear();
-  for (std::string_view key :
-       {"KQ640_ADVANCED_PREAMBLE1", "KQ640_ADVANCED_PREAMBLE2", "KQ640_ADVANCED_PREAMBLE3"}) {
-    cbxPreamble->Items()->Add(LangDisplayText(key));
-  }
+  SetComboItems(cbxPreamble, {"KQ640_ADVANCED_PREAMBLE1", "KQ640_ADVANCED_PREAMBLE2",
+                              "KQ640_ADVANCED_PREAMBLE3"});
   ckbProtect->SetChecked(false);
   ckbHiddenAP->SetChecked(false);
   ckbAnyIP->SetChecked(false);
@@ -169,20 +139,20 @@ void TfmKQ640Plus::ApplyLanguage() {
   // TCP/IP.
   SetHeadline(lblTCPIP, "KQ640PLUS_TCPIP");
   SetCaptions({{rgpDHCP, "KQ640PLUS_DHCPCLIENT"}});
-  SetItems(rgpDHCP, {"KQ640PLUS_ENABLE", "KQ640PLUS_DISABLE"});
+  SetRadioItems(rgpDHCP, {"KQ640PLUS_ENABLE", "KQ640PLUS_DISABLE"});
   SetCaptions({{lblTcpIpAddress, "KQ640PLUS_IPADDRESS"},
                {lblTcpIpSubnetMask, "KQ640PLUS_SUBNETMASK"},
                {lblTcpIpGateway, "KQ640PLUS_GATEWAY"}});
 
   // Station list and AP browser.
-  SetColumns(lvwStation, {"KQ640PLUS_STAS_NO", "KQ640PLUS_STAS_MACADDRESS",
-                          "KQ640PLUS_STAS_LINKSTATUS", "KQ640PLUS_STAS_TYPE"});
+  SetListColumns(lvwStation, {"KQ640PLUS_STAS_NO", "KQ640PLUS_STAS_MACADDRESS",
+                              "KQ640PLUS_STAS_LINKSTATUS", "KQ640PLUS_STAS_TYPE"});
   SetCaptions(
       {{lblStatEthOutPkt, "KQ640PLUS_ETHTRANSMIT"}, {lblStatEthInPkt, "KQ640PLUS_ETHRECEIVE"}});
-  SetColumns(lvwApBrowser,
-             {"KQ640PLUS_BSSID", "KQ640PLUS_AB_ESSID", "KQ640PLUS_AB_CHANNEL",
-              "KQ640PLUS_SIGNALSTRANGTH", "KQ640PLUS_SUPPORTRATE", "KQ640PLUS_CAPABILITY"});
-  SizeListColumns();
+  SetListColumns(lvwApBrowser,
+                 {"KQ640PLUS_BSSID", "KQ640PLUS_AB_ESSID", "KQ640PLUS_AB_CHANNEL",
+                  "KQ640PLUS_SIGNALSTRANGTH", "KQ640PLUS_SUPPORTRATE", "KQ640PLUS_CAPABILITY"});
+  SizePageListColumns(*this);
 
   // Upgrade, password (from the KQ642 window's keys) and Logout.
   SetHeadline(lblUpgrade, "KQ640PLUS_UPGRADE");

@@ -3,13 +3,14 @@
 // page tree. The window is reused for one device after another, so both
 // turn whatever the previous device left into the layout of this one.
 #include <array>
-#include <string_view>
 
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
 #include "config/kq640/value_tables.h"
+#include "config/shared/page_tree.h"
+#include "config/shared/tree_nodes.h"
+#include "config/shared/wireless_mode_row.h"
 #include "link/state/link_state.h"
-#include "shell/display_text.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/combo_box.h"
 #include "vcl/controls/edit.h"
@@ -31,10 +32,6 @@ constexpr std::array<const char*, 3> kStationOnlyOmits = {kWdsKey, kAccessContro
 constexpr int kEncryptionPosition = 4;
 constexpr int kConfigurationChildImage = 6;
 
-bool HasText(const vcl::TTreeNode* node, const char* key) {
-  return node != nullptr && node->Text() == shell::LangDisplayText(key);
-}
-
 // A row of the parameter block: name label, field and unit label share their top.
 void SetRowTop(vcl::TControl* label, vcl::TControl* field, vcl::TControl* unit, int top) {
   label->SetTop(top);
@@ -53,24 +50,7 @@ void ShowRow(vcl::TControl* label, vcl::TControl* edit, vcl::TControl* unit, boo
 
 void TfmKQ640Plus::AdjustLayoutForModel() {
   const bool accessPoint = kq640::IsAccessPointModel(devlink::CurrentModel);
-  if (accessPoint) {
-    lblConfWirelessMode->Show();
-    cbxWirelessMode->Show();
-    cbxWirelessMode->SetEnabled(true);
-    lblConfNetworkType->SetTop(lblConfESSID->Top());
-    cbxNetworkType->SetTop(edtESSID->Top());
-    lblConfESSID->SetLeft(lblConfRate->Left() + lblConfRate->Width() - lblConfESSID->Width());
-    edtESSID->SetLeft(cbxRate->Left());
-  } else {
-    lblConfWirelessMode->Hide();
-    cbxWirelessMode->SetEnabled(false);
-    cbxWirelessMode->Hide();
-    lblConfESSID->SetLeft(lblConfNetworkType->Left() + lblConfNetworkType->Width() -
-                          lblConfESSID->Width());
-    edtESSID->SetLeft(cbxWirelessMode->Left());
-    lblConfNetworkType->SetTop(lblConfWirelessMode->Top());
-    cbxNetworkType->SetTop(cbxWirelessMode->Top());
-  }
+  ShowWirelessModeRow(*this, accessPoint);
   ShowRow(labDTIM, edtDTIM, labDTIMUnit, accessPoint);
   ShowRow(labBeacon, edtBeacon, labBeaconUint, accessPoint);
   SetRowTop(labRTS, edtRTS, labRTSUnit, accessPoint ? 10 : 35);
@@ -78,35 +58,19 @@ void TfmKQ640Plus::AdjustLayoutForModel() {
   SetRowTop(labPreamble, cbxPreamble, nullptr, accessPoint ? 110 : 85);
 }
 
-void TfmKQ640Plus::AddConfigurationNode(vcl::TTreeNode* configuration, const char* key) {
-  vcl::TTreeNode* node =
-      tvwKQ640Plus->Items()->AddChild(configuration, shell::LangDisplayText(key));
-  node->SetImageIndex(kConfigurationChildImage);
-  node->SetSelectedIndex(0);
-  node->SetStateIndex(-1);
-}
-
-void TfmKQ640Plus::DeleteTreeNode(vcl::TTreeNode* node) {
-  // The remembered nodes never name a deleted one.
-  if (kq640::CurrentNode == node) kq640::CurrentNode = kq640::FirstNode;
-  if (kq640::PreviousNode == node) kq640::PreviousNode = kq640::FirstNode;
-  node->Delete();
-}
-
 void TfmKQ640Plus::AdjustTreeForDevice() {
-  vcl::TTreeNode* encryption = kq640::FirstNode;
-  for (int i = 0; i < kEncryptionPosition && encryption != nullptr; ++i) {
-    encryption = encryption->GetNext();
-  }
+  vcl::TTreeNode* encryption = NodeAtWalkPosition(kq640::FirstNode, kEncryptionPosition);
   if (encryption == nullptr) return;
   vcl::TTreeNode* configuration = encryption->Parent();
   const bool accessPoint = kq640::IsAccessPointModel(devlink::CurrentModel);
 
   const auto deleteFollowing = [&](const char* key) {
-    if (HasText(encryption->GetNext(), key)) DeleteTreeNode(encryption->GetNext());
+    if (NodeHasText(encryption->GetNext(), key))
+      DeletePageNode<TfmKQ640Plus>(encryption->GetNext());
   };
   const auto addMissing = [&](vcl::TTreeNode* next, const char* key) {
-    if (!HasText(next, key)) AddConfigurationNode(configuration, key);
+    if (!NodeHasText(next, key))
+      AddChildNode(tvwKQ640Plus, configuration, key, kConfigurationChildImage);
     return next != nullptr ? next->GetNext() : nullptr;
   };
 

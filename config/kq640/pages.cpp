@@ -1,12 +1,13 @@
 // The pages of the KQ640 window and the tree that chooses them: a page is
 // addressed by the top-level node's index and the child's index; the title
 // bar and the status bar name the node selected.
-#include <initializer_list>
-
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
 #include "config/kq640/value_tables.h"
 #include "config/shared/control_looks.h"
+#include "config/shared/general_blocks.h"
+#include "config/shared/page_groups.h"
+#include "config/shared/page_tree.h"
 #include "link/state/link_state.h"
 #include "shell/display_text.h"
 #include "vcl/comctrls/list_view.h"
@@ -19,47 +20,25 @@
 #include "vcl/controls/progress_bar.h"
 #include "vcl/controls/scroll_box.h"
 #include "vcl/controls/status_bar.h"
-#include "vcl/forms/screen.h"
 
 namespace config {
 namespace {
 
 constexpr int kLogoutTopPage = 5;
+constexpr uint8_t kAdHocNetwork = 2;
+constexpr uint8_t kStationMode = 2;
 // Station-only models have no WDS, Access Control and SNMP children, so
 // their third Configuration child is the settings-file page.
 constexpr int kStationChildShift = 3;
-constexpr int kSmallScreenHeight = 500;
-constexpr int kSmallScreenPageHeight = 500;
 
 }  // namespace
 
 void TfmKQ640Plus::tvwKQ640PlusChanging(vcl::TObject*, vcl::TTreeNode* Node, bool& AllowChange) {
-  AllowChange = true;
-  if (Node != kq640::CurrentNode) {
-    kq640::PreviousNode = kq640::CurrentNode;
-    kq640::CurrentNode = Node;
-  }
+  RememberSelectedNode<TfmKQ640Plus>(Node, AllowChange);
 }
 
 void TfmKQ640Plus::tvwKQ640PlusChange(vcl::TObject* Sender, vcl::TTreeNode* Node) {
-  if (Node != nullptr && Node->Level() == 0) {
-    CurrentTopPage = Node->Index();
-    CurrentChildPage = 0;
-    lblCaption->SetCaption(Node->Text() + QStringLiteral(" : "));
-    lblSubCaption->SetCaption(CurrentTopPage == kLogoutTopPage
-                                  ? shell::LangDisplayText("KQ640PLUS_TVW_CONFIRMATION")
-                                  : Node->Text());
-    sbrKQ640Plus->SetSimpleText(Node->Text());
-  } else if (Node != nullptr && Node->Level() == 1) {
-    vcl::TTreeNode* parent = Node->Parent();
-    lblCaption->SetCaption(parent->Text() + QStringLiteral(" : "));
-    lblSubCaption->SetCaption(Node->Text());
-    CurrentTopPage = parent->Index();
-    CurrentChildPage = Node->Index();
-    sbrKQ640Plus->SetSimpleText(parent->Text() + QStringLiteral("/") + Node->Text());
-  }
-  ShowPage(CurrentTopPage, CurrentChildPage);
-  FormResize(Sender);
+  ShowSelectedPage(*this, Sender, Node, kLogoutTopPage, "KQ640PLUS_TVW_CONFIRMATION");
 }
 
 void TfmKQ640Plus::ShowPage(int top, int child) {
@@ -122,112 +101,70 @@ void TfmKQ640Plus::HideAllPages() {
        {gbxInfGen, gbxConfGen, gbxConfEncry, gbxConfAccessControl, gbxConfSNMP, gbxWdsMode,
         gbxConfLog, gbxConfAdvanced, gbxTcpIpGen, gbxStatGen, gbxStatApBrowser, gbxFwUpgrade,
         gbxAdPassword, gbxLogout}) {
-    page->SetAlign(vcl::alNone);
-    page->Hide();
+    HidePageGroup(page);
   }
-}
-
-void TfmKQ640Plus::ShowGroup(vcl::TGroupBox* page) {
-  page->Show();
-  page->SetAlign(vcl::alClient);
-}
-
-void TfmKQ640Plus::FitPageToSmallScreen(vcl::TGroupBox* page) {
-  if (vcl::Screen->Height() > kSmallScreenHeight) return;
-  page->SetAlign(vcl::alNone);
-  page->SetBounds(0, 0, MainScrollBox->Width(), kSmallScreenPageHeight);
 }
 
 void TfmKQ640Plus::ShowPageInformation() {
-  ShowGroup(gbxInfGen);
+  ShowPageGroup(gbxInfGen);
 }
 
 void TfmKQ640Plus::ShowPageGeneral() {
-  ShowGroup(gbxConfGen);
-  ArrangeGeneralBlocks();
-  FitPageToSmallScreen(gbxConfGen);
-}
-
-void TfmKQ640Plus::ArrangeGeneralBlocks() {
-  const bool station = devlink::DeviceSettings.wirelessMode == 2;
-  for (vcl::TControl* part :
-       std::initializer_list<vcl::TControl*>{lblConfStatus, pnlConfBGStatus, lblConfSdStatus}) {
-    part->SetVisible(station);
-  }
-  if (station) {
-    lblConfGenCap1->SetTop(20);
-    pnlConfBGGen->SetTop(40);
-    lblConfSdGen->SetTop(40);
-    lblConfGenCap2->SetTop(90);
-    pnlConfBGIEEE80211->SetTop(110);
-    lblConfSdIEEE80211->SetTop(110);
-    const bool adHoc = devlink::DeviceSettings.networkType == 2;
-    for (vcl::TControl* part : std::initializer_list<vcl::TControl*>{
-             lblConfLinkqualityCaption, pbrConfLinkquality, lblLinkquanlitytext}) {
-      part->SetVisible(!adHoc);
-    }
-    const int stateTop = adHoc ? 28 : 15;
-    lblConfStatusCaption->SetTop(stateTop);
-    lblConfStatusText->SetTop(stateTop);
-  } else {
-    lblConfGenCap1->SetTop(lblConfEncryption->Top());
-    pnlConfBGGen->SetTop(pnlConfBGEncry->Top());
-    lblConfSdGen->SetTop(pnlConfBGEncry->Top());
-    lblConfGenCap2->SetTop(140);
-    pnlConfBGIEEE80211->SetTop(170);
-    lblConfSdIEEE80211->SetTop(170);
-  }
+  ShowPageGroup(gbxConfGen);
+  ArrangeGeneralBlocks(*this, devlink::DeviceSettings.wirelessMode == kStationMode,
+                       devlink::DeviceSettings.networkType == kAdHocNetwork);
+  FitPageToSmallScreen(gbxConfGen, MainScrollBox);
 }
 
 void TfmKQ640Plus::ShowPageEncryption() {
   edtPassphrase->SetText(QString());
-  ShowGroup(gbxConfEncry);
-  FitPageToSmallScreen(gbxConfEncry);
+  ShowPageGroup(gbxConfEncry);
+  FitPageToSmallScreen(gbxConfEncry, MainScrollBox);
 }
 
 void TfmKQ640Plus::ShowPageWds() {
-  ShowGroup(gbxWdsMode);
-  FitPageToSmallScreen(gbxWdsMode);
+  ShowPageGroup(gbxWdsMode);
+  FitPageToSmallScreen(gbxWdsMode, MainScrollBox);
 }
 
 void TfmKQ640Plus::ShowPageAccessControl() {
-  ShowGroup(gbxConfAccessControl);
-  FitPageToSmallScreen(gbxConfAccessControl);
+  ShowPageGroup(gbxConfAccessControl);
+  FitPageToSmallScreen(gbxConfAccessControl, MainScrollBox);
 }
 
 void TfmKQ640Plus::ShowPageSnmp() {
-  ShowGroup(gbxConfSNMP);
+  ShowPageGroup(gbxConfSNMP);
 }
 
 void TfmKQ640Plus::ShowPageParameterLog() {
-  ShowGroup(gbxConfLog);
+  ShowPageGroup(gbxConfLog);
 }
 
 void TfmKQ640Plus::ShowPageAdvanced() {
-  ShowGroup(gbxConfAdvanced);
-  FitPageToSmallScreen(gbxConfAdvanced);
+  ShowPageGroup(gbxConfAdvanced);
+  FitPageToSmallScreen(gbxConfAdvanced, MainScrollBox);
 }
 
 void TfmKQ640Plus::ShowPageTcpIp() {
-  ShowGroup(gbxTcpIpGen);
+  ShowPageGroup(gbxTcpIpGen);
 }
 
 void TfmKQ640Plus::ShowPageApBrowser() {
   lvwApBrowser->SetViewStyle(vcl::vsReport);
   lvwApBrowser->SetShowColumnHeaders(true);
-  ShowGroup(gbxStatApBrowser);
+  ShowPageGroup(gbxStatApBrowser);
 }
 
 void TfmKQ640Plus::ShowPageUpgrade() {
-  ShowGroup(gbxFwUpgrade);
+  ShowPageGroup(gbxFwUpgrade);
 }
 
 void TfmKQ640Plus::ShowPagePassword() {
-  ShowGroup(gbxAdPassword);
+  ShowPageGroup(gbxAdPassword);
 }
 
 void TfmKQ640Plus::ShowPageLogout() {
-  ShowGroup(gbxLogout);
+  ShowPageGroup(gbxLogout);
   bbnOK->SetFocus();
 }
 

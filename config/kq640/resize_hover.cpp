@@ -1,110 +1,33 @@
-// Resizing of the KQ640 window (the pages stay centred, the window and its
-// two panes keep their minimum sizes) and the hover effect of the page
-// blocks: the block under the pointer shows a raised bevel with its shadow
-// label slid out to the lower right; moving onto the page around it lowers
-// it again.
-#include "browser/browse_state.h"
+// Resizing of the KQ640 window and the hover effect of its page blocks:
+// the shared forms with this window's WDS, SNMP and settings-file blocks.
 #include "config/kq640/fm_kq640plus.h"
-#include "config/kq640/kq640_state.h"
-#include "config/shared/shadow_label.h"
-#include "vcl/comctrls/list_view.h"
-#include "vcl/comctrls/tree_view.h"
-#include "vcl/controls/label.h"
-#include "vcl/controls/panel.h"
-#include "vcl/controls/scroll_box.h"
-#include "vcl/controls/splitter.h"
+#include "config/shared/page_hover.h"
+#include "config/shared/window_resize.h"
 
 namespace config {
 namespace {
 
 using W = TfmKQ640Plus;
 
-constexpr int kMinimumWidth = 640;
-constexpr int kMinimumHeight = 550;
-constexpr int kMinimumPageWidth = 445;
-constexpr int kMinimumTreeWidth = 50;
-constexpr int kLogoutShadowOffset = 2;
-
-// A page block: its headline, its panel and the panel's shadow label.
-struct BlockParts {
-  vcl::TLabel* W::*headline;
-  vcl::TPanel* W::*panel;
-  vcl::TLabel* W::*shadow;
-};
-
-// The blocks centred before the list columns are sized, then those after.
-constexpr BlockParts kBlocks[] = {
-    {&W::lblInformation, &W::pnlInforBGGen, &W::lblInforSdGen},
-    {&W::lblConfGenCap1, &W::pnlConfBGGen, &W::lblConfSdGen},
-    {&W::lblConfGenCap2, &W::pnlConfBGIEEE80211, &W::lblConfSdIEEE80211},
-    {&W::lblConfStatus, &W::pnlConfBGStatus, &W::lblConfSdStatus},
-    {&W::lblConfEncryption, &W::pnlConfBGEncry, &W::lblConfSdEncry},
+// The blocks that only this window has.
+constexpr PageBlock<W> kOwnBlocks[] = {
     {&W::lblConfWM, &W::pnlConfWM, &W::lblwdsd},
-    {&W::lblConfAC, &W::pnlConfBGAC, &W::lblConfSdAC},
     {&W::labSNMP1, &W::pnlConfBGSNMP, &W::lblConfSDSNMP},
     {&W::lblConfSystemSttings, &W::pnlConfBGLog, &W::lblConfBGLog},
-    {&W::labConfAdv1, &W::pnlConfBGParam, &W::lblConfSDParam},
-    {&W::labHiddenAP, &W::pnlConfBGHiddenAP, &W::labConfSDHiddenAP},
-    {&W::labAnyIP, &W::pnlConfBGAnyip, &W::lblConfSDAnyip},
-    {&W::lblTCPIP, &W::pnlTcpipBGGen, &W::lblTcpipSdGen},
 };
-constexpr BlockParts kLaterBlocks[] = {
-    {&W::lblUpgrade, &W::pnlFwBGUpgrade, &W::lblFwSdUpgrade},
-    {&W::lblConfPassword, &W::pnlConfBGAdmin, &W::lblConfSdAdmin},
-};
-
-// Headline, panel and shadow at the block left; the shadow at rest.
-void CentreBlock(W* window, const BlockParts& parts, int left) {
-  vcl::TPanel* panel = window->*parts.panel;
-  (window->*parts.headline)->SetLeft(left);
-  panel->SetLeft(left);
-  vcl::TLabel* shadow = window->*parts.shadow;
-  shadow->SetLeft(left);
-  shadow->SetTop(panel->Top());
-}
 
 }  // namespace
 
 void TfmKQ640Plus::FormResize(vcl::TObject*) {
-  lblCaption->SetLeft(pnlKQ640Plus->Width() / 2 - lblCaption->Width());
-  lblSubCaption->SetLeft(pnlKQ640Plus->Width() / 2);
-  const int pageWidth = pnlBottom->Width() - slrKQ640Plus->Left();
-  const int blockLeft = (pageWidth - pnlConfBGGen->Width()) / 2;
-  for (const BlockParts& parts : kBlocks) CentreBlock(this, parts, blockLeft);
-  SizeListColumns();
-  for (const BlockParts& parts : kLaterBlocks) CentreBlock(this, parts, blockLeft);
-  const int logoutLeft = (pageWidth - pnlLogout->Width()) / 2;
-  lblLogoutCap->SetLeft(logoutLeft);
-  pnlLogout->SetLeft(logoutLeft);
-  lblLogoutSd->SetLeft(logoutLeft + kLogoutShadowOffset);
-  lblLogoutSd->SetTop(pnlLogout->Top() + kLogoutShadowOffset);
-  tvwKQ640Plus->SetHeight(MainScrollBox->Height() - 5);
-}
-
-int TfmKQ640Plus::ListWidth() const {
-  return ClientWidth() - (slrKQ640Plus->Left() + slrKQ640Plus->Width() + 2);
-}
-
-void TfmKQ640Plus::SizeListColumns() {
-  const int width = ListWidth();
-  vcl::TListColumns* stations = lvwStation->Columns();
-  for (int i = 0; i < stations->Count(); ++i) stations->Items(i)->SetWidth(width / 4);
-  vcl::TListColumns* accessPoints = lvwApBrowser->Columns();
-  for (int i = 0; i < accessPoints->Count(); ++i) accessPoints->Items(i)->SetWidth(width / 6);
+  ResizePages<TfmKQ640Plus>(*this, kOwnBlocks);
 }
 
 void TfmKQ640Plus::FormCanResize(vcl::TObject*, int& NewWidth, int& NewHeight, bool&) {
-  if (NewWidth < kMinimumWidth) NewWidth = kMinimumWidth;
-  if (NewHeight < kMinimumHeight) NewHeight = kMinimumHeight;
+  KeepMinimumWindowSize(NewWidth, NewHeight);
 }
 
 void TfmKQ640Plus::slrKQ640PlusCanResize(vcl::TObject* Sender, int& NewSize, bool&) {
-  if (Width() - NewSize < kMinimumPageWidth) {
-    NewSize = Width() - kMinimumPageWidth;
-    slrKQ640Plus->SetLeft(NewSize);
-  }
-  if (NewSize < kMinimumTreeWidth) NewSize = kMinimumTreeWidth;
-  FormResize(Sender);
+  KeepPaneSizes(*this, Sender, NewSize);
 }
 
 void TfmKQ640Plus::slrKQ640PlusMoved(vcl::TObject* Sender) {
@@ -113,218 +36,129 @@ void TfmKQ640Plus::slrKQ640PlusMoved(vcl::TObject* Sender) {
 
 void TfmKQ640Plus::lvwApBrowserColumnClick(vcl::TObject*, vcl::TListColumn*) {}
 
-void TfmKQ640Plus::RaiseBlock(vcl::TPanel* panel, vcl::TLabel* shadow) {
-  if (panel->BevelInner() == vcl::bvRaised) return;
-  RaiseShadowLabel(panel->Left(), panel->Top(), shadow, kq640::HoverDx, kq640::HoverDy);
-  panel->SetBevelInner(vcl::bvRaised);
-}
-
-void TfmKQ640Plus::LowerBlock(vcl::TPanel* panel, vcl::TLabel* shadow) {
-  if (panel->BevelInner() == vcl::bvNone) return;
-  ResetShadowLabel(panel->Left(), panel->Top(), shadow);
-  panel->SetBevelInner(vcl::bvNone);
-}
-
-// The Logout panel keeps its raised bevel; only its shadow moves.
-void TfmKQ640Plus::RaiseLogoutBlock() {
-  if (lblLogoutSd->Left() != pnlLogout->Left() + kLogoutShadowOffset) return;
-  RaiseShadowLabel(pnlLogout->Left(), pnlLogout->Top(), lblLogoutSd, kq640::HoverDx,
-                   kq640::HoverDy);
-}
-
-void TfmKQ640Plus::LowerLogoutBlock() {
-  if (lblLogoutSd->Left() != pnlLogout->Left() + kq640::HoverDx) return;
-  RaiseShadowLabel(pnlLogout->Left(), pnlLogout->Top(), lblLogoutSd, kLogoutShadowOffset,
-                   kLogoutShadowOffset);
-}
-
 void TfmKQ640Plus::pnlInforBGGenMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlInforBGGen, lblInforSdGen);
+  PageHover<TfmKQ640Plus>::OnInformation(*this);
 }
 
 void TfmKQ640Plus::gbxInfGenMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlInforBGGen, lblInforSdGen);
+  PageHover<TfmKQ640Plus>::OffInformation(*this);
 }
 
 void TfmKQ640Plus::pnlConfBGGenMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfBGGen, lblConfSdGen);
-  LowerBlock(pnlConfBGIEEE80211, lblConfSdIEEE80211);
-  LowerBlock(pnlConfBGStatus, lblConfSdStatus);
+  PageHover<TfmKQ640Plus>::OnGeneral(*this);
 }
 
 void TfmKQ640Plus::pnlConfBGIEEE80211MouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfBGIEEE80211, lblConfSdIEEE80211);
-  LowerBlock(pnlConfBGGen, lblConfSdGen);
-  LowerBlock(pnlConfBGStatus, lblConfSdStatus);
+  PageHover<TfmKQ640Plus>::OnIeee80211(*this);
 }
 
 void TfmKQ640Plus::pnlConfBGStatusMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfBGStatus, lblConfSdStatus);
-  LowerBlock(pnlConfBGGen, lblConfSdGen);
-  LowerBlock(pnlConfBGIEEE80211, lblConfSdIEEE80211);
+  PageHover<TfmKQ640Plus>::OnStatus(*this);
 }
 
 void TfmKQ640Plus::gbxConfGenMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlConfBGGen, lblConfSdGen);
-  LowerBlock(pnlConfBGIEEE80211, lblConfSdIEEE80211);
-  LowerBlock(pnlConfBGStatus, lblConfSdStatus);
+  PageHover<TfmKQ640Plus>::OffGeneral(*this);
 }
 
 void TfmKQ640Plus::pnlKQ640PlusMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlConfBGGen, lblConfSdGen);
-  LowerBlock(pnlConfBGIEEE80211, lblConfSdIEEE80211);
-  LowerBlock(pnlConfBGStatus, lblConfSdStatus);
+  PageHover<TfmKQ640Plus>::OffGeneral(*this);
 }
 
 void TfmKQ640Plus::pnlBottomMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlConfBGGen, lblConfSdGen);
-  LowerBlock(pnlConfBGIEEE80211, lblConfSdIEEE80211);
-  LowerBlock(pnlConfBGStatus, lblConfSdStatus);
+  PageHover<TfmKQ640Plus>::OffGeneral(*this);
 }
 
 void TfmKQ640Plus::pnlConfBGEncryMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfBGEncry, lblConfSdEncry);
+  PageHover<TfmKQ640Plus>::OnEncryption(*this);
 }
 
 void TfmKQ640Plus::gbxConfEncryMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlConfBGEncry, lblConfSdEncry);
+  PageHover<TfmKQ640Plus>::OffEncryption(*this);
 }
 
 void TfmKQ640Plus::pnlConfWMMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfWM, lblwdsd);
+  HoverOnBlock<TfmKQ640Plus>(pnlConfWM, lblwdsd);
 }
 
 void TfmKQ640Plus::gbxWdsModeMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlConfWM, lblwdsd);
+  HoverOffBlocks({{pnlConfWM, lblwdsd}});
 }
 
 void TfmKQ640Plus::pnlConfBGACMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfBGAC, lblConfSdAC);
+  PageHover<TfmKQ640Plus>::OnAccessControl(*this);
 }
 
 void TfmKQ640Plus::gbxConfAccessControlMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlConfBGAC, lblConfSdAC);
+  PageHover<TfmKQ640Plus>::OffAccessControl(*this);
 }
 
 void TfmKQ640Plus::pnlConfBGSNMPMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfBGSNMP, lblConfSDSNMP);
+  HoverOnBlock<TfmKQ640Plus>(pnlConfBGSNMP, lblConfSDSNMP);
 }
 
 void TfmKQ640Plus::gbxConfSNMPMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlConfBGSNMP, lblConfSDSNMP);
+  HoverOffBlocks({{pnlConfBGSNMP, lblConfSDSNMP}});
 }
 
 void TfmKQ640Plus::pnlConfBGLogMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfBGLog, lblConfBGLog);
+  HoverOnBlock<TfmKQ640Plus>(pnlConfBGLog, lblConfBGLog);
 }
 
 void TfmKQ640Plus::gbxConfLogMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlConfBGLog, lblConfBGLog);
+  HoverOffBlocks({{pnlConfBGLog, lblConfBGLog}});
 }
 
 void TfmKQ640Plus::pnlConfBGParamMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfBGParam, lblConfSDParam);
-  LowerBlock(pnlConfBGHiddenAP, labConfSDHiddenAP);
-  LowerBlock(pnlConfBGAnyip, lblConfSDAnyip);
+  PageHover<TfmKQ640Plus>::OnParameters(*this);
 }
 
 void TfmKQ640Plus::pnlConfBGHiddenAPMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfBGHiddenAP, labConfSDHiddenAP);
-  LowerBlock(pnlConfBGParam, lblConfSDParam);
-  LowerBlock(pnlConfBGAnyip, lblConfSDAnyip);
+  PageHover<TfmKQ640Plus>::OnHiddenAp(*this);
 }
 
 void TfmKQ640Plus::pnlConfBGAnyipMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfBGAnyip, lblConfSDAnyip);
-  LowerBlock(pnlConfBGParam, lblConfSDParam);
-  LowerBlock(pnlConfBGHiddenAP, labConfSDHiddenAP);
+  PageHover<TfmKQ640Plus>::OnAnyIp(*this);
 }
 
 void TfmKQ640Plus::gbxConfAdvancedMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlConfBGParam, lblConfSDParam);
-  LowerBlock(pnlConfBGHiddenAP, labConfSDHiddenAP);
-  LowerBlock(pnlConfBGAnyip, lblConfSDAnyip);
+  PageHover<TfmKQ640Plus>::OffAdvanced(*this);
 }
 
 void TfmKQ640Plus::pnlTcpipBGGenMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlTcpipBGGen, lblTcpipSdGen);
+  PageHover<TfmKQ640Plus>::OnTcpIp(*this);
 }
 
 void TfmKQ640Plus::gbxTcpIpGenMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlTcpipBGGen, lblTcpipSdGen);
+  PageHover<TfmKQ640Plus>::OffTcpIp(*this);
 }
 
 void TfmKQ640Plus::pnlFwBGUpgradeMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlFwBGUpgrade, lblFwSdUpgrade);
+  PageHover<TfmKQ640Plus>::OnUpgrade(*this);
 }
 
 void TfmKQ640Plus::gbxFwUpgradeMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlFwBGUpgrade, lblFwSdUpgrade);
+  PageHover<TfmKQ640Plus>::OffUpgrade(*this);
 }
 
 void TfmKQ640Plus::pnlConfBGAdminMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseBlock(pnlConfBGAdmin, lblConfSdAdmin);
+  PageHover<TfmKQ640Plus>::OnPassword(*this);
 }
 
 void TfmKQ640Plus::gbxAdPasswordMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerBlock(pnlConfBGAdmin, lblConfSdAdmin);
+  PageHover<TfmKQ640Plus>::OffPassword(*this);
 }
 
 void TfmKQ640Plus::pnlLogoutMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  RaiseLogoutBlock();
+  PageHover<TfmKQ640Plus>::OnLogout(*this);
 }
 
 void TfmKQ640Plus::gbxLogoutMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-  if (!browser::AnimationEnabled) return;
-  LowerLogoutBlock();
+  PageHover<TfmKQ640Plus>::OffLogout(*this);
 }
 
 void TfmKQ640Plus::ResetHoverEffects() {
-  LowerBlock(pnlInforBGGen, lblInforSdGen);
-  LowerBlock(pnlConfBGGen, lblConfSdGen);
-  LowerBlock(pnlConfBGLog, lblConfBGLog);
-  LowerBlock(pnlConfBGParam, lblConfSDParam);
-  LowerBlock(pnlConfBGHiddenAP, labConfSDHiddenAP);
-  LowerBlock(pnlConfBGAnyip, lblConfSDAnyip);
-  LowerBlock(pnlConfBGIEEE80211, lblConfSdIEEE80211);
-  LowerBlock(pnlConfBGStatus, lblConfSdStatus);
-  LowerBlock(pnlConfBGEncry, lblConfSdEncry);
-  LowerBlock(pnlConfWM, lblwdsd);
-  LowerBlock(pnlConfBGAC, lblConfSdAC);
-  LowerBlock(pnlConfBGSNMP, lblConfSDSNMP);
-  LowerBlock(pnlTcpipBGGen, lblTcpipSdGen);
-  LowerBlock(pnlFwBGUpgrade, lblFwSdUpgrade);
-  LowerBlock(pnlConfBGAdmin, lblConfSdAdmin);
-  LowerLogoutBlock();
+  PageHover<TfmKQ640Plus>::ResetAll(
+      *this, {{pnlConfWM, lblwdsd}, {pnlConfBGSNMP, lblConfSDSNMP}, {pnlConfBGLog, lblConfBGLog}});
 }
 
 }  // namespace config

@@ -13,6 +13,7 @@
 #include "config/kq640/kq640_state.h"
 #include "config/kq640/settings_text.h"
 #include "config/kq640/value_tables.h"
+#include "config/shared/combo_fill.h"
 #include "config/shared/control_looks.h"
 #include "link/state/link_state.h"
 #include "shell/combo_texts.h"
@@ -41,16 +42,6 @@ using shell::LangDisplayText;
 constexpr int kAccessListCapacity = 32;
 constexpr int kStoredChannelCount = 13;
 
-void FillList(vcl::TComboBox* combo, std::span<const std::string> texts) {
-  combo->Items()->Clear();
-  for (const std::string& text : texts) combo->Items()->Add(DisplayText(text));
-}
-
-// Selects the item, or the first one when the list lacks it.
-void SelectItemOrFirst(vcl::TComboBox* combo, int item) {
-  combo->SetItemIndex(item >= 0 && item < combo->Items()->Count() ? item : 0);
-}
-
 }  // namespace
 
 void TfmKQ640Plus::FormCreate(vcl::TObject*) {
@@ -63,14 +54,14 @@ void TfmKQ640Plus::FormCreate(vcl::TObject*) {
   }
   ApplyLanguage();
   const shell::ComboTextTable& texts = shell::ComboTexts();
-  FillList(cbxWirelessMode, std::span(texts.wirelessModes).first(2));
-  FillList(cbxNetworkType, texts.networkTypes);
-  FillList(cbxMode, texts.bgModes);
-  FillList(cbxRate, texts.transmitRates);
-  FillList(cbxChannel, std::span(texts.channels).first(kStoredChannelCount));
-  FillList(cbxCountry, texts.countries);
-  FillList(cbxWepMode, texts.securityModes);
-  FillList(cbxAuthType, texts.authenticationTypes);
+  FillCombo(cbxWirelessMode, std::span(texts.wirelessModes).first(2));
+  FillCombo(cbxNetworkType, texts.networkTypes);
+  FillCombo(cbxMode, texts.bgModes);
+  FillCombo(cbxRate, texts.transmitRates);
+  FillCombo(cbxChannel, std::span(texts.channels).first(kStoredChannelCount));
+  FillCombo(cbxCountry, texts.countries);
+  FillCombo(cbxWepMode, texts.securityModes);
+  FillCombo(cbxAuthType, texts.authenticationTypes);
 }
 
 void TfmKQ640Plus::FormShow(vcl::TObject*) {

@@ -7,7 +7,8 @@
 // defaults of the new choice. While a device operation runs
 // (SuppressChanges) the list handlers change nothing. The window has no WDS,
 // SNMP or TCP/IP settings to lay out.
-#include <optional>
+#include "config/shared/dependent_controls.h"
+
 #include <span>
 
 #include "config/kq640/settings_text.h"
@@ -22,9 +23,6 @@
 #include "link/state/link_state.h"
 #include "shell/combo_texts.h"
 #include "shell/display_text.h"
-#include "shell/key_text.h"
-#include "shell/message_form.h"
-#include "shell/message_table.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/controls/buttons.h"
 #include "vcl/controls/check_box.h"
@@ -43,17 +41,9 @@ constexpr int kAdHocItem = 1;
 constexpr int kBOnlyItem = 1;
 constexpr int kDisabledSecurity = 0;
 constexpr int kWpaPsk = 3;
-constexpr int kAsciiKeys = 0;
-constexpr int kOpenAccess = 0;
 constexpr int kAdHocChannel = 6;
 constexpr int kRefreshGlyph = 6;
-constexpr int kAddGlyph = 3;
-constexpr int kDeleteGlyph = 4;
 constexpr size_t kAdHocSecurityCount = 3;
-
-QString ChannelText(int channel) {
-  return DisplayText(shell::ComboTexts().channels[channel - 1]);
-}
 
 }  // namespace
 
@@ -154,85 +144,19 @@ void TfmKQ642::cbxNetworkTypeChange(vcl::TObject* Sender) {
 }
 
 void TfmKQ642::cbxWepModeChange(vcl::TObject* Sender) {
-  if (kq642::SuppressChanges) return;
-  if (!Loading) {
-    MarkModified();
-    cbxAuthType->SetItemIndex(0);
-    cbxAuthTypeChange(Sender);
-    rgpKeyFormat->SetItemIndex(kAsciiKeys);
-  }
-  const int security = cbxWepMode->ItemIndex();
-  const bool wep = WepKeyMaskLength(security, false) > 0;
-  const bool psk = !wep && security != kDisabledSecurity;
-  SetLook(cbxAuthType, wep);
-  SetLook(edtWPAPSK, psk);
-  rgpKeyFormat->SetEnabled(wep);
-  SetLook(edtPassphrase, wep);
-  btnGenerate->SetEnabled(wep);
-  rgpWEPKEY->SetEnabled(wep);
-  for (vcl::TEdit* key : {edtKey1, edtKey2, edtKey3, edtKey4}) SetLook(key, wep);
-  UpdateKeyFields();
+  SecurityModeChanged(*this, Sender);
 }
 
 void TfmKQ642::UpdateKeyFields() {
-  const int security = cbxWepMode->ItemIndex();
-  if (security < 0) return;
-  const int length = WepKeyMaskLength(security, rgpKeyFormat->ItemIndex() != kAsciiKeys);
-  for (vcl::TEdit* key : {edtKey1, edtKey2, edtKey3, edtKey4}) {
-    key->SetText(QString(length, QChar('*')));
-    if (length > 0) key->SetMaxLength(length);
-  }
+  UpdateWepKeyFields(*this);
 }
 
 void TfmKQ642::cbxModeChange(vcl::TObject*) {
-  if (kq642::SuppressChanges) return;
-  if (!Loading) MarkModified();
-  const int rate = cbxRate->ItemIndex();
-  const bool bOnly = cbxMode->ItemIndex() == kBOnlyItem || cbxMode->ItemIndex() < 0;
-  const std::span<const std::string> rates(shell::ComboTexts().transmitRates);
-  FillCombo(cbxRate, bOnly ? rates.first(kq640::kBOnlyRateCount) : rates);
-  ckbProtect->SetEnabled(!bOnly);
-  // The B-only list is the head of the full one: an index it holds is the
-  // same rate.
-  SelectItemOrFirst(cbxRate, rate);
+  BgModeChanged(*this, kq640::kBOnlyRateCount);
 }
 
 void TfmKQ642::cbxCountryChange(vcl::TObject*) {
-  if (kq642::SuppressChanges) {
-    cbxCountry->SetItemIndex(kq642::PreviousCountryIndex);
-    return;
-  }
-  const int country = cbxCountry->ItemIndex();
-  if (!Loading) {
-    if (country != kq642::PreviousCountryIndex && !kq642::InModeCascade) {
-      const int answer =
-          shell::AskQuestion(shell::TwoLineText("MSG_WARNCOUNTRY", "MSG_SURECOUNTRY", 2));
-      if (answer != shell::kMessageOk) {
-        cbxCountry->SetItemIndex(kq642::PreviousCountryIndex);
-        kq642::InModeCascade = 0;
-        return;
-      }
-    }
-    MarkModified();
-  }
-  const bool stationAdHoc = cbxNetworkType->Enabled() && cbxNetworkType->ItemIndex() == kAdHocItem;
-  // The channel to keep: channel 6 for a station in Ad-Hoc, else the one
-  // selected now (none when nothing is selected).
-  std::optional<QString> keep;
-  if (stationAdHoc) {
-    keep = ChannelText(kAdHocChannel);
-  } else if (cbxChannel->ItemIndex() >= 0) {
-    keep = cbxChannel->Text();
-  }
-  const kq640::CountryEntry range = kq642::CountryOfItem(country);
-  cbxChannel->Items()->Clear();
-  for (int channel = range.firstChannel; channel <= range.lastChannel; ++channel) {
-    cbxChannel->Items()->Add(ChannelText(channel));
-  }
-  const int found = keep ? ComboTextIndex(cbxChannel, *keep) : -1;
-  cbxChannel->SetItemIndex(found >= 0 ? found : 0);
-  kq642::PreviousCountryIndex = country;
-  kq642::InModeCascade = 0;
+  CountryChanged(*this, kq642::CountryOfItem);
 }
 
 void TfmKQ642::rgpDHCPClick(vcl::TObject*) {
@@ -241,32 +165,19 @@ void TfmKQ642::rgpDHCPClick(vcl::TObject*) {
 }
 
 void TfmKQ642::rgpKeyFormatClick(vcl::TObject*) {
-  if (kq642::SuppressChanges) return;
-  if (!Loading) MarkModified();
-  UpdateKeyFields();
+  KeyFormatChanged(*this);
 }
 
 void TfmKQ642::ckbAnyIPClick(vcl::TObject* Sender) {
-  SetLook(edtDNSAddress, ckbAnyIP->Checked());
-  ChangeConfig(Sender);
+  AnyIpChanged(*this, Sender);
 }
 
 void TfmKQ642::rgpAccessControlClick(vcl::TObject* Sender) {
-  const bool open = rgpAccessControl->ItemIndex() != kOpenAccess;
-  SetLook(metMac, open);
-  SetLook(lvwAccessControl, open);
-  if (open) {
-    OpenButton(btnAddMAC, kq642BtnImageList, kAddGlyph);
-    OpenButton(btnDeleteMAC, kq642BtnImageList, kDeleteGlyph);
-  } else {
-    GreyButton(btnAddMAC);
-    GreyButton(btnDeleteMAC);
-  }
-  ChangeConfig(Sender);
+  AccessControlChanged(*this, Sender);
 }
 
 void TfmKQ642::edtKey1KeyPress(vcl::TObject*, vcl::Char& Key) {
-  if (rgpKeyFormat->ItemIndex() != kAsciiKeys && Key != 8 && !shell::IsHexKeyChar(Key)) Key = 0;
+  FilterKeyCharacter(*this, Key);
 }
 
 void TfmKQ642::edtKey2KeyPress(vcl::TObject* Sender, vcl::Char& Key) {

@@ -61,6 +61,7 @@ namespace config {
 class ElementListWriter;
 class LocalFileReader;
 class LocalFileWriter;
+struct WindowUnitState;
 
 class TfmKQ642 : public vcl::TForm {
  public:
@@ -519,28 +520,21 @@ class TfmKQ642 : public vcl::TForm {
   // The screen cursor in force when the busy state began.
   int16_t SavedCursor = 0;
 
-  // What the device operations shared with the KQ640 window (busy state,
-  // Apply, defaults, Logout page, access list, WEP keys) use by a name
-  // common to both windows.
+  // What the code shared by both configuration windows reaches under one
+  // name in both.
   vcl::TTreeView* PageTree() const { return tvwKQ642; }
-  const vcl::TImageList* ButtonImages() const { return kq642BtnImageList; }
+  vcl::TImageList* ButtonImages() const { return kq642BtnImageList; }
+  vcl::TPanel* TitlePanel() const { return pnlKQ642; }
+  vcl::TSplitter* PageSplitter() const { return slrKQ642; }
+  vcl::TStatusBar* PageStatusBar() const { return sbrKQ642; }
+  // The state of this window's unit.
+  static WindowUnitState& UnitState();
   // Shows the page of the node as the tree's change handler does.
   void ShowPageOfNode(vcl::TTreeNode* node);
 
  private:
   // The glyphs of the bit buttons that are enabled before the first showing.
   void PutStartGlyphs();
-  // The Status block rule of the General page.
-  void ArrangeGeneralBlocks();
-  // Deletes the node, forgetting it as the current or previous node.
-  static void DeleteTreeNode(vcl::TTreeNode* node);
-  // The column widths of the station and AP browser lists.
-  void SizeListColumns();
-  int ListWidth() const;
-  // The hover steps of one block with this window's offsets.
-  void RaiseBlock(vcl::TPanel* panel, vcl::TLabel* shadow);
-  void RaiseLogoutBlock();
-  void LowerLogoutBlock();
 };
 
 // The window, made by the program's start.

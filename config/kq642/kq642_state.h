@@ -1,46 +1,31 @@
 // The state that the KQ642 window's unit keeps beside the window object (the
-// KQ640 window has its own copy): the gates of its change handlers, the
-// hover offsets, its named-event and key object and the remembered nodes of
-// its page tree.
+// KQ640 window has its own): the shared parts in Unit, under the names this
+// window's files use, and the node that only this window remembers.
 #pragma once
 
 #include <cstdint>
 
-#include "shell/cw32y_system.h"
-
-namespace vcl {
-class TTreeNode;
-}
+#include "config/shared/window_unit_state.h"
 
 namespace config::kq642 {
 
-// Set while a device operation runs: the page handlers then mark nothing and
-// the list handlers change nothing.
-inline uint8_t SuppressChanges = 0;
-// Set by Undo while it shows the stored settings again: the tree selection,
-// the lists of the AP browser and of the stations and the window state stay.
-inline uint8_t RefillOnly = 0;
-// Set while a change of the network type by the user puts in its default
-// country: the country question is not asked then.
-inline uint8_t InModeCascade = 0;
-// The country item for which the channel list was last built.
-inline int32_t PreviousCountryIndex = 0;
-// The logged-in flag that the heartbeat hands to each status poll.
-inline uint8_t HeartbeatLoggedIn = 0;
-// How far a raised block's shadow label moves right and down.
-inline int32_t HoverDx = 0;
-inline int32_t HoverDy = 0;
-// The "UUP" lock of the heartbeat and the WEP key generator.
-inline shell::CW32Y_System WindowSystem;
+inline WindowUnitState Unit;
 
-// Tree nodes that the window remembers (the first node, Configuration /
-// Encryption, Advance / Password, Logout), and the node selected now and the
-// one selected before it.
-inline vcl::TTreeNode* FirstNode = nullptr;
+inline uint8_t& SuppressChanges = Unit.SuppressChanges;
+inline uint8_t& RefillOnly = Unit.RefillOnly;
+inline uint8_t& InModeCascade = Unit.InModeCascade;
+inline int32_t& PreviousCountryIndex = Unit.PreviousCountryIndex;
+inline uint8_t& HeartbeatLoggedIn = Unit.HeartbeatLoggedIn;
+inline int32_t& HoverDx = Unit.HoverDx;
+inline int32_t& HoverDy = Unit.HoverDy;
+inline shell::CW32Y_System& WindowSystem = Unit.WindowSystem;
+inline vcl::TTreeNode*& FirstNode = Unit.FirstNode;
+inline vcl::TTreeNode*& PasswordNode = Unit.PasswordNode;
+inline vcl::TTreeNode*& LogoutNode = Unit.LogoutNode;
+inline vcl::TTreeNode*& CurrentNode = Unit.CurrentNode;
+inline vcl::TTreeNode*& PreviousNode = Unit.PreviousNode;
+
+// Configuration / Encryption, remembered for the page tree.
 inline vcl::TTreeNode* EncryptionNode = nullptr;
-inline vcl::TTreeNode* PasswordNode = nullptr;
-inline vcl::TTreeNode* LogoutNode = nullptr;
-inline vcl::TTreeNode* CurrentNode = nullptr;
-inline vcl::TTreeNode* PreviousNode = nullptr;
 
 }  // namespace config::kq642

@@ -7,6 +7,7 @@
 #include "config/kq642/fm_kq642.h"
 #include "config/kq642/kq642_state.h"
 #include "config/shared/language_captions.h"
+#include "config/shared/window_resize.h"
 #include "shell/display_text.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
@@ -118,7 +119,7 @@ void TfmKQ642::ApplyLanguage() {
       {{lblStatEthOutPkt, "KQ640PLUS_ETHTRANSMIT"}, {lblStatEthInPkt, "KQ640PLUS_ETHRECEIVE"}});
   SetListColumns(lvwApBrowser, {"KQ642_BSSID", "KQ642_AB_ESSID", "KQ642_AB_CHANNEL",
                                 "KQ642_SIGNALSTRANGTH", "KQ642_SUPPORTRATE", "KQ642_CAPABILITY"});
-  SizeListColumns();
+  SizePageListColumns(*this);
 
   // Upgrade, password and Logout.
   SetHeadline(lblUpgrade, "KQ642_UPGRADE");

@@ -5,7 +5,9 @@
 #include "config/kq642/fm_kq642.h"
 #include "config/kq642/kq642_state.h"
 #include "config/kq642/value_tables.h"
+#include "config/shared/page_tree.h"
 #include "config/shared/tree_nodes.h"
+#include "config/shared/wireless_mode_row.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/combo_box.h"
 #include "vcl/controls/edit.h"
@@ -22,31 +24,7 @@ constexpr int kConfigurationChildImage = 6;
 }  // namespace
 
 void TfmKQ642::AdjustLayoutForModel(int hideMode) {
-  if (hideMode == 0) {
-    lblConfWirelessMode->Show();
-    cbxWirelessMode->SetEnabled(true);
-    cbxWirelessMode->Show();
-    lblConfNetworkType->SetTop(lblConfESSID->Top());
-    cbxNetworkType->SetTop(edtESSID->Top());
-    lblConfESSID->SetLeft(lblConfRate->Left() + lblConfRate->Width() - lblConfESSID->Width());
-    edtESSID->SetLeft(cbxRate->Left());
-  } else {
-    lblConfWirelessMode->Hide();
-    cbxWirelessMode->SetEnabled(false);
-    cbxWirelessMode->Hide();
-    lblConfESSID->SetLeft(lblConfNetworkType->Left() + lblConfNetworkType->Width() -
-                          lblConfESSID->Width());
-    edtESSID->SetLeft(cbxWirelessMode->Left());
-    lblConfNetworkType->SetTop(lblConfWirelessMode->Top());
-    cbxNetworkType->SetTop(cbxWirelessMode->Top());
-  }
-}
-
-void TfmKQ642::DeleteTreeNode(vcl::TTreeNode* node) {
-  // The remembered nodes never name a deleted one.
-  if (kq642::CurrentNode == node) kq642::CurrentNode = kq642::FirstNode;
-  if (kq642::PreviousNode == node) kq642::PreviousNode = kq642::FirstNode;
-  node->Delete();
+  ShowWirelessModeRow(*this, hideMode == 0);
 }
 
 void TfmKQ642::AdjustTreeForDevice() {
@@ -64,7 +42,7 @@ void TfmKQ642::AdjustTreeForDevice() {
     }
     LoadControlsFromSettings();
   } else {
-    if (hasAccessControl) DeleteTreeNode(next);
+    if (hasAccessControl) DeletePageNode<TfmKQ642>(next);
     ReloadControls();
   }
 }

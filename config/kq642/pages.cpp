@@ -2,13 +2,13 @@
 // addressed by the top-level node's index and the child's index; the title
 // bar and the status bar name the node selected. No node leads to the
 // settings-file, TCP/IP or station-list page.
-#include <initializer_list>
-
 #include "config/kq642/fm_kq642.h"
 #include "config/kq642/kq642_state.h"
 #include "config/kq642/value_tables.h"
 #include "config/shared/control_looks.h"
+#include "config/shared/general_blocks.h"
 #include "config/shared/page_groups.h"
+#include "config/shared/page_tree.h"
 #include "link/state/link_state.h"
 #include "shell/display_text.h"
 #include "vcl/comctrls/list_view.h"
@@ -31,32 +31,11 @@ constexpr uint8_t kAdHocNetwork = 2;
 }  // namespace
 
 void TfmKQ642::tvwKQ642Changing(vcl::TObject*, vcl::TTreeNode* Node, bool& AllowChange) {
-  AllowChange = true;
-  if (Node != kq642::CurrentNode) {
-    kq642::PreviousNode = kq642::CurrentNode;
-    kq642::CurrentNode = Node;
-  }
+  RememberSelectedNode<TfmKQ642>(Node, AllowChange);
 }
 
 void TfmKQ642::tvwKQ642Change(vcl::TObject* Sender, vcl::TTreeNode* Node) {
-  if (Node != nullptr && Node->Level() == 0) {
-    CurrentTopPage = Node->Index();
-    CurrentChildPage = 0;
-    lblCaption->SetCaption(Node->Text() + QStringLiteral(" : "));
-    lblSubCaption->SetCaption(CurrentTopPage == kLogoutTopPage
-                                  ? shell::LangDisplayText("KQ642_TVW_CONFIRMATION")
-                                  : Node->Text());
-    sbrKQ642->SetSimpleText(Node->Text());
-  } else if (Node != nullptr && Node->Level() == 1) {
-    vcl::TTreeNode* parent = Node->Parent();
-    lblCaption->SetCaption(parent->Text() + QStringLiteral(" : "));
-    lblSubCaption->SetCaption(Node->Text());
-    CurrentTopPage = parent->Index();
-    CurrentChildPage = Node->Index();
-    sbrKQ642->SetSimpleText(parent->Text() + QStringLiteral("/") + Node->Text());
-  }
-  ShowPage(CurrentTopPage, CurrentChildPage);
-  FormResize(Sender);
+  ShowSelectedPage(*this, Sender, Node, kLogoutTopPage, "KQ642_TVW_CONFIRMATION");
 }
 
 void TfmKQ642::ShowPage(int top, int child) {
@@ -116,41 +95,9 @@ void TfmKQ642::ShowPageInformation() {
 
 void TfmKQ642::ShowPageGeneral() {
   ShowPageGroup(gbxConfGen);
-  ArrangeGeneralBlocks();
+  ArrangeGeneralBlocks(*this, !kq642::IsAccessPointRole(DevicePattern),
+                       devlink::DeviceSettings.networkType == kAdHocNetwork);
   FitPageToSmallScreen(gbxConfGen, MainScrollBox);
-}
-
-void TfmKQ642::ArrangeGeneralBlocks() {
-  // A station shows its link in the Status block; an access point has none
-  // and its two blocks sit lower, where the Encryption page's block starts.
-  const bool station = !kq642::IsAccessPointRole(DevicePattern);
-  for (vcl::TControl* part :
-       std::initializer_list<vcl::TControl*>{lblConfStatus, pnlConfBGStatus, lblConfSdStatus}) {
-    part->SetVisible(station);
-  }
-  if (station) {
-    lblConfGenCap1->SetTop(20);
-    pnlConfBGGen->SetTop(40);
-    lblConfSdGen->SetTop(40);
-    lblConfGenCap2->SetTop(90);
-    pnlConfBGIEEE80211->SetTop(110);
-    lblConfSdIEEE80211->SetTop(110);
-    const bool adHoc = devlink::DeviceSettings.networkType == kAdHocNetwork;
-    for (vcl::TControl* part : std::initializer_list<vcl::TControl*>{
-             lblConfLinkqualityCaption, pbrConfLinkquality, lblLinkquanlitytext}) {
-      part->SetVisible(!adHoc);
-    }
-    const int stateTop = adHoc ? 28 : 15;
-    lblConfStatusCaption->SetTop(stateTop);
-    lblConfStatusText->SetTop(stateTop);
-  } else {
-    lblConfGenCap1->SetTop(lblConfEncryption->Top());
-    pnlConfBGGen->SetTop(pnlConfBGEncry->Top());
-    lblConfSdGen->SetTop(pnlConfBGEncry->Top());
-    lblConfGenCap2->SetTop(140);
-    pnlConfBGIEEE80211->SetTop(170);
-    lblConfSdIEEE80211->SetTop(170);
-  }
 }
 
 void TfmKQ642::ShowPageEncryption() {

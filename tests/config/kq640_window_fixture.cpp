@@ -1,23 +1,7 @@
 #include "tests/config/kq640_window_fixture.h"
 
-#include <QDir>
-#include <QWidget>
-#include <cstdlib>
-#include <filesystem>
-
 #include "browser/browse_state.h"
-#include "config/kq640/kq640_state.h"
 #include "link/state/link_state.h"
-#include "shell/combo_texts.h"
-#include "shell/display_text.h"
-#include "shell/language.h"
-#include "shell/message_form.h"
-#include "tools/form_renderer/window_frame.h"
-#include "vcl/comctrls/tree_view.h"
-#include "vcl/controls/combo_box.h"
-#include "vcl/forms/application.h"
-#include "vcl/testing/application.h"
-#include "vcl/testing/user_input.h"
 
 namespace kq640test {
 
@@ -100,40 +84,6 @@ devlink::DeviceSettingsRecord StationSettings() {
   return s;
 }
 
-void Kq640WindowTest::SetUpTestSuite() {
-  vcl::testing::StartApplication();
-  // The language folder is "Language/" under the current directory.
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(VELMORA_SOURCE_DIR);
-  const bool opened = shell::LoadLanguageFile().opened;
-  std::filesystem::current_path(before);
-  ASSERT_TRUE(opened);
-  shell::BuildComboTexts();
-}
-
-void Kq640WindowTest::SetUp() {
-  devlink::ResetLinkState();
-  browser::AnimationEnabled = 1;
-  browser::OperationInProgress = 0;
-  browser::ConfigJustFetched = 0;
-  config::kq640::SuppressChanges = 0;
-  config::kq640::RefillOnly = 0;
-  config::kq640::InModeCascade = 0;
-  config::kq640::PreviousCountryIndex = 0;
-  vcl::Application->CreateForm(shell::MessageForm);
-  vcl::Application->CreateForm(config::fmKQ640Plus);
-  window = config::fmKQ640Plus;
-}
-
-void Kq640WindowTest::TearDown() {
-  vcl::FreeAndNil(config::fmKQ640Plus);
-  vcl::FreeAndNil(shell::MessageForm);
-  window = nullptr;
-  vcl::Application->ProcessMessages();
-  vcl::testing::ResetApplicationState();
-  devlink::ResetLinkState();
-}
-
 void Kq640WindowTest::ShowDevice(std::string_view model,
                                  const devlink::DeviceSettingsRecord& settings) {
   window->Hide();
@@ -141,39 +91,6 @@ void Kq640WindowTest::ShowDevice(std::string_view model,
   devlink::DeviceSettings = settings;
   browser::ConfigJustFetched = 1;
   window->Show();
-}
-
-QString Kq640WindowTest::Text(std::string_view key) {
-  return shell::LangDisplayText(key);
-}
-
-QStringList Kq640WindowTest::ItemsOf(vcl::TComboBox* combo) {
-  return combo->Items()->List();
-}
-
-QStringList Kq640WindowTest::ConfigurationChildren() const {
-  QStringList texts;
-  vcl::TTreeNode* configuration = window->tvwKQ640Plus->Items()->GetFirstNode()->GetNextSibling();
-  for (int i = 0; i < configuration->Count(); ++i) texts << configuration->Item(i)->Text();
-  return texts;
-}
-
-void Kq640WindowTest::SelectNode(int walkPosition) {
-  vcl::TTreeNode* node = window->tvwKQ640Plus->Items()->GetFirstNode();
-  for (int i = 0; i < walkPosition && node != nullptr; ++i) node = node->GetNext();
-  ASSERT_NE(node, nullptr) << walkPosition;
-  vcl::testing::UserSelectNode(window->tvwKQ640Plus, node);
-}
-
-QImage RenderForm(vcl::TForm& form, const QString& fileName) {
-  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
-  const QImage picture =
-      FrameWindow(form.Widget()->grab().toImage(), form.Caption(), form.BorderStyle());
-  if (const char* folder = std::getenv("VELMORA_RENDER_DIR")) {
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    picture.save(QDir(QString::fromLocal8Bit(folder)).filePath(fileName), "PNG");
-  }
-  return picture;
 }
 
 }  // namespace kq640test

@@ -1,26 +1,10 @@
 #include "tests/config_kq642/kq642_window_fixture.h"
 
-#include <QDir>
-#include <QWidget>
-#include <cstdlib>
-#include <filesystem>
 #include <initializer_list>
 
 #include "browser/browse_state.h"
-#include "config/kq642/kq642_state.h"
 #include "link/state/link_state.h"
-#include "shell/combo_texts.h"
-#include "shell/display_text.h"
-#include "shell/language.h"
-#include "shell/message_form.h"
-#include "tools/form_renderer/window_frame.h"
-#include "vcl/comctrls/tree_view.h"
-#include "vcl/controls/buttons.h"
-#include "vcl/controls/combo_box.h"
 #include "vcl/controls/group_box.h"
-#include "vcl/forms/application.h"
-#include "vcl/testing/application.h"
-#include "vcl/testing/user_input.h"
 
 namespace kq642test {
 
@@ -89,40 +73,6 @@ devlink::DeviceSettingsRecord StationSettings() {
   return s;
 }
 
-void Kq642WindowTest::SetUpTestSuite() {
-  vcl::testing::StartApplication();
-  // The language folder is "Language/" under the current directory.
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(VELMORA_SOURCE_DIR);
-  const bool opened = shell::LoadLanguageFile().opened;
-  std::filesystem::current_path(before);
-  ASSERT_TRUE(opened);
-  shell::BuildComboTexts();
-}
-
-void Kq642WindowTest::SetUp() {
-  devlink::ResetLinkState();
-  browser::AnimationEnabled = 1;
-  browser::OperationInProgress = 0;
-  browser::ConfigJustFetched = 0;
-  config::kq642::SuppressChanges = 0;
-  config::kq642::RefillOnly = 0;
-  config::kq642::InModeCascade = 0;
-  config::kq642::PreviousCountryIndex = 0;
-  vcl::Application->CreateForm(shell::MessageForm);
-  vcl::Application->CreateForm(config::fmKQ642);
-  window = config::fmKQ642;
-}
-
-void Kq642WindowTest::TearDown() {
-  vcl::FreeAndNil(config::fmKQ642);
-  vcl::FreeAndNil(shell::MessageForm);
-  window = nullptr;
-  vcl::Application->ProcessMessages();
-  vcl::testing::ResetApplicationState();
-  devlink::ResetLinkState();
-}
-
 void Kq642WindowTest::ShowDevice(int32_t pattern, const devlink::DeviceSettingsRecord& settings) {
   window->Hide();
   devlink::CurrentModel = "KQ642";
@@ -130,33 +80,6 @@ void Kq642WindowTest::ShowDevice(int32_t pattern, const devlink::DeviceSettingsR
   browser::ConfigJustFetched = 1;
   window->SetDevicePattern(pattern);
   window->Show();
-}
-
-QString Kq642WindowTest::Text(std::string_view key) {
-  return shell::LangDisplayText(key);
-}
-
-QStringList Kq642WindowTest::ItemsOf(vcl::TComboBox* combo) {
-  return combo->Items()->List();
-}
-
-QStringList Kq642WindowTest::ConfigurationChildren() const {
-  QStringList texts;
-  vcl::TTreeNode* configuration = window->tvwKQ642->Items()->GetFirstNode()->GetNextSibling();
-  for (int i = 0; i < configuration->Count(); ++i) texts << configuration->Item(i)->Text();
-  return texts;
-}
-
-vcl::TTreeNode* Kq642WindowTest::Node(int walkPosition) const {
-  vcl::TTreeNode* node = window->tvwKQ642->Items()->GetFirstNode();
-  for (int i = 0; i < walkPosition && node != nullptr; ++i) node = node->GetNext();
-  return node;
-}
-
-void Kq642WindowTest::SelectNode(int walkPosition) {
-  vcl::TTreeNode* node = Node(walkPosition);
-  ASSERT_NE(node, nullptr) << walkPosition;
-  vcl::testing::UserSelectNode(window->tvwKQ642, node);
 }
 
 vcl::TGroupBox* Kq642WindowTest::VisiblePage() const {
@@ -171,21 +94,6 @@ vcl::TGroupBox* Kq642WindowTest::VisiblePage() const {
     }
   }
   return shown;
-}
-
-bool Kq642WindowTest::Modified() const {
-  return window->bbnApply->Enabled();
-}
-
-QImage RenderForm(vcl::TForm& form, const QString& fileName) {
-  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
-  const QImage picture =
-      FrameWindow(form.Widget()->grab().toImage(), form.Caption(), form.BorderStyle());
-  if (const char* folder = std::getenv("VELMORA_RENDER_DIR")) {
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    picture.save(QDir(QString::fromLocal8Bit(folder)).filePath(fileName), "PNG");
-  }
-  return picture;
 }
 
 }  // namespace kq642test

@@ -1,0 +1,95 @@
+#include "tests/config/window_testing/config_window_test.h"
+
+#include <QDir>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "browser/browse_state.h"
+#include "link/state/link_state.h"
+#include "shell/combo_texts.h"
+#include "shell/display_text.h"
+#include "shell/language.h"
+#include "shell/message_form.h"
+#include "tools/form_renderer/window_frame.h"
+#include "vcl/comctrls/tree_view.h"
+#include "vcl/controls/buttons.h"
+#include "vcl/controls/combo_box.h"
+#include "vcl/testing/application.h"
+#include "vcl/testing/user_input.h"
+
+namespace configtest {
+
+QImage RenderForm(vcl::TForm& form, const QString& fileName) {
+  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
+  const QImage picture =
+      FrameWindow(form.Widget()->grab().toImage(), form.Caption(), form.BorderStyle());
+  if (const char* folder = std::getenv("VELMORA_RENDER_DIR")) {
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    picture.save(QDir(QString::fromLocal8Bit(folder)).filePath(fileName), "PNG");
+  }
+  return picture;
+}
+
+void StartWindowTests() {
+  vcl::testing::StartApplication();
+  // The language folder is "Language/" under the current directory.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(VELMORA_SOURCE_DIR);
+  const bool opened = shell::LoadLanguageFile().opened;
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(opened);
+  shell::BuildComboTexts();
+}
+
+void StartWindowTest(config::WindowUnitState& unit) {
+  devlink::ResetLinkState();
+  browser::AnimationEnabled = 1;
+  browser::OperationInProgress = 0;
+  browser::ConfigJustFetched = 0;
+  unit.SuppressChanges = 0;
+  unit.RefillOnly = 0;
+  unit.InModeCascade = 0;
+  unit.PreviousCountryIndex = 0;
+  vcl::Application->CreateForm(shell::MessageForm);
+}
+
+void EndWindowTest() {
+  vcl::FreeAndNil(shell::MessageForm);
+  vcl::Application->ProcessMessages();
+  vcl::testing::ResetApplicationState();
+  devlink::ResetLinkState();
+}
+
+vcl::TTreeNode* NodeAt(vcl::TTreeView* tree, int walkPosition) {
+  vcl::TTreeNode* node = tree->Items()->GetFirstNode();
+  for (int i = 0; i < walkPosition && node != nullptr; ++i) node = node->GetNext();
+  return node;
+}
+
+void SelectNodeAt(vcl::TTreeView* tree, int walkPosition) {
+  vcl::TTreeNode* node = NodeAt(tree, walkPosition);
+  ASSERT_NE(node, nullptr) << walkPosition;
+  vcl::testing::UserSelectNode(tree, node);
+}
+
+QStringList SecondNodeChildren(vcl::TTreeView* tree) {
+  QStringList texts;
+  vcl::TTreeNode* configuration = tree->Items()->GetFirstNode()->GetNextSibling();
+  for (int i = 0; i < configuration->Count(); ++i) texts << configuration->Item(i)->Text();
+  return texts;
+}
+
+bool ButtonEnabled(const vcl::TBitBtn* button) {
+  return button->Enabled();
+}
+
+QString LanguageText(std::string_view key) {
+  return shell::LangDisplayText(key);
+}
+
+QStringList ComboItems(vcl::TComboBox* combo) {
+  return combo->Items()->List();
+}
+
+}  // namespace configtest
