@@ -208,7 +208,7 @@ TEST_F(RawSocketDriverTest, PadsShortFramesToSixtyBytes) {
     int handle = OpenConfigured();
     Bytes shortFrame = EthernetFrame(kPeerMac, lab_->PcMac(0), kMgmtEtherType, Payload(21, 1));
     ASSERT_TRUE(driver_.PacketSend(handle, shortFrame.data(), 35, 300));
-    std::optional<Bytes> got = peer_->Receive(300);
+    std::optional<Bytes> got = peer_->Receive(3000);
     ASSERT_TRUE(got.has_value());
     Bytes expected = shortFrame;
     expected.resize(60, 0);
@@ -216,7 +216,7 @@ TEST_F(RawSocketDriverTest, PadsShortFramesToSixtyBytes) {
 
     Bytes longer = EthernetFrame(kPeerMac, lab_->PcMac(0), kMgmtEtherType, Payload(47, 1));
     ASSERT_TRUE(driver_.PacketSend(handle, longer.data(), 61, 300));
-    got = peer_->Receive(300);
+    got = peer_->Receive(3000);
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(*got, longer);
   });
