@@ -73,11 +73,13 @@ void Save(W& window) {
   window.StartHeartbeat();
 }
 
-// True when the whole of "ap.cfg" is in the file under its chosen name.
+// True when the whole of "ap.cfg" is in the file under its chosen name. An
+// empty "ap.cfg" is a whole copy too: the chosen file is left empty, and
+// false says that there is nothing to report as saved.
 template <class W>
 bool Download(W& window, LocalFileWriter& file) {
   const SettingsCopy copied = ReadSettingsFile(file, ParameterLogProgress(window));
-  if (copied != SettingsCopy::kCopied) {
+  if (copied == SettingsCopy::kFailed) {
     file.Discard();
     return false;
   }
@@ -85,7 +87,7 @@ bool Download(W& window, LocalFileWriter& file) {
     ShowNumberedMessage(kMessageOpenFail);
     return false;
   }
-  return true;
+  return copied == SettingsCopy::kCopied;
 }
 
 template <class W>

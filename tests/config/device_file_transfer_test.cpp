@@ -9,10 +9,13 @@
 #include <deque>
 #include <utility>
 
+#include "config/shared/settings_file_steps.h"
 #include "link/codec/body_reader.h"
 #include "link/device/window_hooks.h"
 #include "shell/message_table.h"
 #include "tests/link/device_fixture.h"
+#include "vcl/controls/progress_bar.h"
+#include "vcl/testing/application.h"
 
 namespace devlink::testing {
 namespace {
@@ -273,6 +276,46 @@ TEST_F(DeviceFileTransferTest, EmptySettingsFileIsClosedWithoutAMessage) {
   EXPECT_TRUE(blocks.empty());
   EXPECT_EQ(closes, 1);
   EXPECT_TRUE(messages.empty());
+}
+
+// Save's copy into the chosen file: a failed copy leaves the file as it was,
+// a whole one replaces it, an empty "ap.cfg" leaves it empty without being
+// reported as saved.
+TEST_F(DeviceFileTransferTest, SaveReplacesTheChosenFileOnlyWithAWholeCopy) {
+  struct SaveWindow {
+    vcl::TProgressBar* pbrParameterLog;
+  };
+  vcl::testing::StartApplication();
+  vcl::TProgressBar bar(nullptr);
+  SaveWindow window{&bar};
+  const Bytes before = {'o', 'l', 'd'};
+  struct Case {
+    const char* name;
+    Bytes device;
+    std::deque<uint16_t> readStatuses;
+    bool saved;
+    Bytes after;
+  };
+  const std::vector<Case> cases = {
+      {"whole copy", Pattern(1500), {}, true, Pattern(1500)},
+      {"empty ap.cfg", {}, {}, false, {}},
+      {"failed read", Pattern(1500), {0, 5, 5}, false, before},
+  };
+  for (const Case& c : cases) {
+    {
+      QFile file(folder.filePath("ap.cfg"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(reinterpret_cast<const char*>(before.data()), 3);
+    }
+    cfg = c.device;
+    readStatuses = c.readStatuses;
+    messages.clear();
+    config::LocalFileWriter copy;
+    ASSERT_TRUE(copy.Open(folder.filePath("ap.cfg")));
+    EXPECT_EQ(config::settings_file::Download(window, copy), c.saved) << c.name;
+    EXPECT_EQ(Saved(), c.after) << c.name;
+    EXPECT_EQ(messages.empty(), c.readStatuses.empty()) << c.name;
+  }
 }
 
 TEST_F(DeviceFileTransferTest, SettingsOpenRefusedForItsSessionIsRenewedThreeRoundsAtMost) {
