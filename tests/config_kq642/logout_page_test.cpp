@@ -39,14 +39,28 @@ TEST_F(LogoutTest, CloseBoxDuringASessionShowsTheLogoutPageAndNoGoesBack) {
 }
 
 TEST_F(LogoutTest, YesEndsTheSessionAndCloses) {
-  browser::OperationInProgress = 1;
   window->Close();
   ASSERT_TRUE(window->Visible());
+  browser::OperationInProgress = 1;
   vcl::testing::UserClick(window->bbnOK);
   EXPECT_FALSE(window->Visible());
   EXPECT_EQ(window->SessionOpen, 0);
   EXPECT_EQ(browser::OperationInProgress, 0);
   EXPECT_FALSE(window->HeartTimer->Enabled());
+}
+
+TEST_F(LogoutTest, CloseBoxDuringAnOperationOffersNoLogout) {
+  ASSERT_EQ(window->SessionOpen, 1);
+  vcl::TTreeNode* shown = window->tvwKQ642->Selected();
+  window->StartOperation();
+  window->Close();
+  EXPECT_TRUE(window->Visible());
+  EXPECT_EQ(window->tvwKQ642->Selected(), shown);
+  EXPECT_FALSE(window->gbxLogout->Visible());
+  EXPECT_EQ(browser::OperationInProgress, 1);
+  window->FinishOperation();
+  window->Close();
+  EXPECT_TRUE(window->gbxLogout->Visible());
 }
 
 TEST_F(LogoutTest, NoClosingWhileAnOperationRuns) {
