@@ -5,27 +5,19 @@
 #include "config/kq640/kq640_state.h"
 #include "config/kq640/value_tables.h"
 #include "config/shared/control_looks.h"
-#include "config/shared/general_blocks.h"
 #include "config/shared/page_groups.h"
+#include "config/shared/page_showers.h"
 #include "config/shared/page_tree.h"
 #include "link/state/link_state.h"
-#include "shell/display_text.h"
-#include "vcl/comctrls/list_view.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
-#include "vcl/controls/edit.h"
 #include "vcl/controls/group_box.h"
-#include "vcl/controls/label.h"
-#include "vcl/controls/panel.h"
-#include "vcl/controls/progress_bar.h"
 #include "vcl/controls/scroll_box.h"
-#include "vcl/controls/status_bar.h"
 
 namespace config {
 namespace {
 
 constexpr int kLogoutTopPage = 5;
-constexpr uint8_t kAdHocNetwork = 2;
 constexpr uint8_t kStationMode = 2;
 // Station-only models have no WDS, Access Control and SNMP children, so
 // their third Configuration child is the settings-file page.
@@ -110,16 +102,11 @@ void TfmKQ640Plus::ShowPageInformation() {
 }
 
 void TfmKQ640Plus::ShowPageGeneral() {
-  ShowPageGroup(gbxConfGen);
-  ArrangeGeneralBlocks(*this, devlink::DeviceSettings.wirelessMode == kStationMode,
-                       devlink::DeviceSettings.networkType == kAdHocNetwork);
-  FitPageToSmallScreen(gbxConfGen, MainScrollBox);
+  ShowGeneralPage(*this, devlink::DeviceSettings.wirelessMode == kStationMode);
 }
 
 void TfmKQ640Plus::ShowPageEncryption() {
-  edtPassphrase->SetText(QString());
-  ShowPageGroup(gbxConfEncry);
-  FitPageToSmallScreen(gbxConfEncry, MainScrollBox);
+  ShowEncryptionPage(*this);
 }
 
 void TfmKQ640Plus::ShowPageWds() {
@@ -128,8 +115,7 @@ void TfmKQ640Plus::ShowPageWds() {
 }
 
 void TfmKQ640Plus::ShowPageAccessControl() {
-  ShowPageGroup(gbxConfAccessControl);
-  FitPageToSmallScreen(gbxConfAccessControl, MainScrollBox);
+  ShowAccessControlPage(*this);
 }
 
 void TfmKQ640Plus::ShowPageSnmp() {
@@ -141,8 +127,7 @@ void TfmKQ640Plus::ShowPageParameterLog() {
 }
 
 void TfmKQ640Plus::ShowPageAdvanced() {
-  ShowPageGroup(gbxConfAdvanced);
-  FitPageToSmallScreen(gbxConfAdvanced, MainScrollBox);
+  ShowAdvancedPage(*this);
 }
 
 void TfmKQ640Plus::ShowPageTcpIp() {
@@ -150,9 +135,7 @@ void TfmKQ640Plus::ShowPageTcpIp() {
 }
 
 void TfmKQ640Plus::ShowPageApBrowser() {
-  lvwApBrowser->SetViewStyle(vcl::vsReport);
-  lvwApBrowser->SetShowColumnHeaders(true);
-  ShowPageGroup(gbxStatApBrowser);
+  ShowApBrowserPage(*this);
 }
 
 void TfmKQ640Plus::ShowPageUpgrade() {
@@ -164,8 +147,7 @@ void TfmKQ640Plus::ShowPagePassword() {
 }
 
 void TfmKQ640Plus::ShowPageLogout() {
-  ShowPageGroup(gbxLogout);
-  bbnOK->SetFocus();
+  ShowLogoutPage(*this);
 }
 
 }  // namespace config

@@ -6,27 +6,19 @@
 #include "config/kq642/kq642_state.h"
 #include "config/kq642/value_tables.h"
 #include "config/shared/control_looks.h"
-#include "config/shared/general_blocks.h"
 #include "config/shared/page_groups.h"
+#include "config/shared/page_showers.h"
 #include "config/shared/page_tree.h"
 #include "link/state/link_state.h"
-#include "shell/display_text.h"
-#include "vcl/comctrls/list_view.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
-#include "vcl/controls/edit.h"
 #include "vcl/controls/group_box.h"
-#include "vcl/controls/label.h"
-#include "vcl/controls/panel.h"
-#include "vcl/controls/progress_bar.h"
 #include "vcl/controls/scroll_box.h"
-#include "vcl/controls/status_bar.h"
 
 namespace config {
 namespace {
 
 constexpr int kLogoutTopPage = 4;
-constexpr uint8_t kAdHocNetwork = 2;
 
 }  // namespace
 
@@ -94,21 +86,15 @@ void TfmKQ642::ShowPageInformation() {
 }
 
 void TfmKQ642::ShowPageGeneral() {
-  ShowPageGroup(gbxConfGen);
-  ArrangeGeneralBlocks(*this, !kq642::IsAccessPointRole(DevicePattern),
-                       devlink::DeviceSettings.networkType == kAdHocNetwork);
-  FitPageToSmallScreen(gbxConfGen, MainScrollBox);
+  ShowGeneralPage(*this, !kq642::IsAccessPointRole(DevicePattern));
 }
 
 void TfmKQ642::ShowPageEncryption() {
-  edtPassphrase->SetText(QString());
-  ShowPageGroup(gbxConfEncry);
-  FitPageToSmallScreen(gbxConfEncry, MainScrollBox);
+  ShowEncryptionPage(*this);
 }
 
 void TfmKQ642::ShowPageAccessControl() {
-  ShowPageGroup(gbxConfAccessControl);
-  FitPageToSmallScreen(gbxConfAccessControl, MainScrollBox);
+  ShowAccessControlPage(*this);
 }
 
 void TfmKQ642::ShowPageParameterLog() {
@@ -116,14 +102,11 @@ void TfmKQ642::ShowPageParameterLog() {
 }
 
 void TfmKQ642::ShowPageAdvanced() {
-  ShowPageGroup(gbxConfAdvanced);
-  FitPageToSmallScreen(gbxConfAdvanced, MainScrollBox);
+  ShowAdvancedPage(*this);
 }
 
 void TfmKQ642::ShowPageApBrowser() {
-  lvwApBrowser->SetViewStyle(vcl::vsReport);
-  lvwApBrowser->SetShowColumnHeaders(true);
-  ShowPageGroup(gbxStatApBrowser);
+  ShowApBrowserPage(*this);
 }
 
 void TfmKQ642::ShowPageUpgrade() {
@@ -135,8 +118,7 @@ void TfmKQ642::ShowPagePassword() {
 }
 
 void TfmKQ642::ShowPageLogout() {
-  ShowPageGroup(gbxLogout);
-  bbnOK->SetFocus();
+  ShowLogoutPage(*this);
 }
 
 }  // namespace config
