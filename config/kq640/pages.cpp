@@ -4,13 +4,11 @@
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
 #include "config/kq640/value_tables.h"
-#include "config/shared/control_looks.h"
 #include "config/shared/page_groups.h"
 #include "config/shared/page_showers.h"
 #include "config/shared/page_tree.h"
 #include "link/state/link_state.h"
 #include "vcl/comctrls/tree_view.h"
-#include "vcl/controls/buttons.h"
 #include "vcl/controls/group_box.h"
 #include "vcl/controls/scroll_box.h"
 
@@ -34,58 +32,26 @@ void TfmKQ640Plus::tvwKQ640PlusChange(vcl::TObject* Sender, vcl::TTreeNode* Node
 }
 
 void TfmKQ640Plus::ShowPage(int top, int child) {
-  HideAllPages();
-  switch (top) {
-    case 0:
-      if (child == 0) ShowPageInformation();
-      break;
-    case 1:
-      if (!kq640::IsAccessPointModel(devlink::CurrentModel) && child >= 2) {
-        child += kStationChildShift;
-      }
-      switch (child) {
-        case 0:
-          ShowPageGeneral();
-          break;
-        case 1:
-          ShowPageEncryption();
-          break;
-        case 2:
-          ShowPageWds();
-          break;
-        case 3:
-          ShowPageAccessControl();
-          break;
-        case 4:
-          ShowPageSnmp();
-          break;
-        case 5:
-          ShowPageParameterLog();
-          break;
-        case 6:
-          ShowPageAdvanced();
-          break;
-        default:
-          break;
-      }
-      break;
-    case 2:
-      if (child == 0) ShowPageTcpIp();
-      break;
-    case 3:
-      if (child == 0) ShowPageApBrowser();
-      break;
-    case 4:
-      if (child == 0) ShowPageUpgrade();
-      if (child == 1) ShowPagePassword();
-      break;
-    case kLogoutTopPage:
-      ShowPageLogout();
-      break;
-    default:
-      break;
+  using P = PageEntry<TfmKQ640Plus>;
+  static constexpr P kPages[] = {
+      {0, 0, &TfmKQ640Plus::ShowPageInformation},
+      {1, 0, &TfmKQ640Plus::ShowPageGeneral},
+      {1, 1, &TfmKQ640Plus::ShowPageEncryption},
+      {1, 2, &TfmKQ640Plus::ShowPageWds},
+      {1, 3, &TfmKQ640Plus::ShowPageAccessControl},
+      {1, 4, &TfmKQ640Plus::ShowPageSnmp},
+      {1, 5, &TfmKQ640Plus::ShowPageParameterLog},
+      {1, 6, &TfmKQ640Plus::ShowPageAdvanced},
+      {2, 0, &TfmKQ640Plus::ShowPageTcpIp},
+      {3, 0, &TfmKQ640Plus::ShowPageApBrowser},
+      {4, 0, &TfmKQ640Plus::ShowPageUpgrade},
+      {4, 1, &TfmKQ640Plus::ShowPagePassword},
+      {kLogoutTopPage, P::kAnyChild, &TfmKQ640Plus::ShowPageLogout},
+  };
+  if (top == 1 && !kq640::IsAccessPointModel(devlink::CurrentModel) && child >= 2) {
+    child += kStationChildShift;
   }
-  GreyButton(btnConnect);
+  ShowPageAt<TfmKQ640Plus>(*this, kPages, top, child);
 }
 
 void TfmKQ640Plus::HideAllPages() {

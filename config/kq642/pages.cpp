@@ -5,13 +5,11 @@
 #include "config/kq642/fm_kq642.h"
 #include "config/kq642/kq642_state.h"
 #include "config/kq642/value_tables.h"
-#include "config/shared/control_looks.h"
 #include "config/shared/page_groups.h"
 #include "config/shared/page_showers.h"
 #include "config/shared/page_tree.h"
 #include "link/state/link_state.h"
 #include "vcl/comctrls/tree_view.h"
-#include "vcl/controls/buttons.h"
 #include "vcl/controls/group_box.h"
 #include "vcl/controls/scroll_box.h"
 
@@ -31,46 +29,20 @@ void TfmKQ642::tvwKQ642Change(vcl::TObject* Sender, vcl::TTreeNode* Node) {
 }
 
 void TfmKQ642::ShowPage(int top, int child) {
-  HideAllPages();
-  switch (top) {
-    case 0:
-      if (child == 0) ShowPageInformation();
-      break;
-    case 1:
-      switch (child) {
-        case 0:
-          ShowPageGeneral();
-          break;
-        case 1:
-          ShowPageEncryption();
-          break;
-        case 2:
-          ShowPageAdvanced();
-          break;
-        case 3:
-          ShowPageAccessControl();
-          break;
-        case 4:
-          ShowPageParameterLog();
-          break;
-        default:
-          break;
-      }
-      break;
-    case 2:
-      if (child == 0) ShowPageApBrowser();
-      break;
-    case 3:
-      if (child == 0) ShowPageUpgrade();
-      if (child == 1) ShowPagePassword();
-      break;
-    case kLogoutTopPage:
-      ShowPageLogout();
-      break;
-    default:
-      break;
-  }
-  GreyButton(btnConnect);
+  using P = PageEntry<TfmKQ642>;
+  static constexpr P kPages[] = {
+      {0, 0, &TfmKQ642::ShowPageInformation},
+      {1, 0, &TfmKQ642::ShowPageGeneral},
+      {1, 1, &TfmKQ642::ShowPageEncryption},
+      {1, 2, &TfmKQ642::ShowPageAdvanced},
+      {1, 3, &TfmKQ642::ShowPageAccessControl},
+      {1, 4, &TfmKQ642::ShowPageParameterLog},
+      {2, 0, &TfmKQ642::ShowPageApBrowser},
+      {3, 0, &TfmKQ642::ShowPageUpgrade},
+      {3, 1, &TfmKQ642::ShowPagePassword},
+      {kLogoutTopPage, P::kAnyChild, &TfmKQ642::ShowPageLogout},
+  };
+  ShowPageAt<TfmKQ642>(*this, kPages, top, child);
 }
 
 void TfmKQ642::HideAllPages() {
