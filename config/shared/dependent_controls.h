@@ -1,12 +1,13 @@
 // The dependent controls that both configuration windows handle alike: the
-// security mode decides the key and pass-phrase fields, the key format their
-// length and the characters typed, the B/G mode the rates, the country the
-// channels, the access-control mode the list editor and Any IP the DNS
-// address. Templates over the window class, whose components both windows
-// name alike; the unit state comes through UnitState(). While the program
-// fills the controls (Loading) the handlers only rebuild; a change by the
-// user also marks the window. While a device operation runs
-// (SuppressChanges) the list handlers change nothing.
+// wireless mode decides which controls apply (each window adds its own), the
+// network type the security modes offered, the security mode the key and
+// pass-phrase fields, the key format their length and the characters typed,
+// the B/G mode the rates, the country the channels, the access-control mode
+// the list editor and Any IP the DNS address. Templates over the window
+// class, whose components both windows name alike; the unit state comes
+// through UnitState(). While the program fills the controls (Loading) the
+// handlers only rebuild; a change by the user also marks the window. While a
+// device operation runs (SuppressChanges) the list handlers change nothing.
 #pragma once
 
 #include <QString>
