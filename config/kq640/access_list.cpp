@@ -25,12 +25,4 @@ void TfmKQ640Plus::btnAddMACClick(vcl::TObject*) {
   });
 }
 
-void TfmKQ640Plus::btnDeleteMACClick(vcl::TObject*) {
-  DeleteAccessListRow(*this);
-}
-
-void TfmKQ640Plus::metMacKeyPress(vcl::TObject* Sender, vcl::Char& Key) {
-  if (Key == 13) btnAddMACClick(Sender);
-}
-
 }  // namespace config

@@ -16,24 +16,12 @@ constexpr uint8_t kSecurityWpa = 2;
 
 }  // namespace
 
-void TfmKQ640Plus::btnRefreshClick(vcl::TObject*) {
-  ap_browser::Refresh(*this, kq640::HeartbeatLoggedIn);
-}
-
 bool TfmKQ640Plus::RunSiteSurvey() {
   return ap_browser::RunSurvey(*this);
 }
 
 void TfmKQ640Plus::FillApBrowser() {
   ap_browser::Fill(*this, WpaWording::kPskOrWpa);
-}
-
-void TfmKQ640Plus::lvwApBrowserSelectItem(vcl::TObject*, vcl::TListItem* Item, bool) {
-  ap_browser::SelectItem(*this, Item);
-}
-
-void TfmKQ640Plus::lvwApBrowserClick(vcl::TObject*) {
-  ap_browser::Click(*this);
 }
 
 void TfmKQ640Plus::btnConnectClick(vcl::TObject*) {

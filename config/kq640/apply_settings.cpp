@@ -7,10 +7,6 @@
 
 namespace config {
 
-void TfmKQ640Plus::bbnApplyClick(vcl::TObject*) {
-  RunApply(*this);
-}
-
 bool TfmKQ640Plus::SendSettings(std::span<const uint8_t> list, size_t length) {
   return SendWindowSettings(*this, list, length);
 }

@@ -92,16 +92,8 @@ void TfmKQ640Plus::cbxNetworkTypeChange(vcl::TObject* Sender) {
   });
 }
 
-void TfmKQ640Plus::cbxWepModeChange(vcl::TObject* Sender) {
-  SecurityModeChanged(*this, Sender);
-}
-
 void TfmKQ640Plus::UpdateKeyFields() {
   UpdateWepKeyFields(*this);
-}
-
-void TfmKQ640Plus::cbxModeChange(vcl::TObject*) {
-  BgModeChanged(*this, kq640::kBOnlyRateCount);
 }
 
 void TfmKQ640Plus::cbxCountryChange(vcl::TObject*) {
@@ -128,14 +120,6 @@ void TfmKQ640Plus::ShowCurrentAddresses(bool dhcpEnabled) {
   metGateway1->SetText(text(stored.currentGateway));
 }
 
-void TfmKQ640Plus::rgpKeyFormatClick(vcl::TObject*) {
-  KeyFormatChanged(*this);
-}
-
-void TfmKQ640Plus::ckbAnyIPClick(vcl::TObject* Sender) {
-  AnyIpChanged(*this, Sender);
-}
-
 void TfmKQ640Plus::ckbSNMPClick(vcl::TObject* Sender) {
   for (vcl::TCustomEdit* field :
        std::initializer_list<vcl::TCustomEdit*>{edtTrapServer, edtReadOnly, edtReadWrite}) {
@@ -148,34 +132,6 @@ void TfmKQ640Plus::rgpWDSModeClick(vcl::TObject* Sender) {
   const bool manual = rgpWDSMode->ItemIndex() == kManualWds;
   for (vcl::TEdit* peer : {EdtWDSMac1, EdtWDSMac2, EdtWDSMac3, EdtWDSMac4}) SetLook(peer, manual);
   ChangeConfig(Sender);
-}
-
-void TfmKQ640Plus::rgpAccessControlClick(vcl::TObject* Sender) {
-  AccessControlChanged(*this, Sender);
-}
-
-void TfmKQ640Plus::edtKey1KeyPress(vcl::TObject*, vcl::Char& Key) {
-  FilterKeyCharacter(*this, Key);
-}
-
-void TfmKQ640Plus::edtKey2KeyPress(vcl::TObject* Sender, vcl::Char& Key) {
-  edtKey1KeyPress(Sender, Key);
-}
-
-void TfmKQ640Plus::edtKey3KeyPress(vcl::TObject* Sender, vcl::Char& Key) {
-  edtKey1KeyPress(Sender, Key);
-}
-
-void TfmKQ640Plus::edtKey4KeyPress(vcl::TObject* Sender, vcl::Char& Key) {
-  edtKey1KeyPress(Sender, Key);
-}
-
-void TfmKQ640Plus::metIpAddress2KeyPress(vcl::TObject*, vcl::Char& Key) {
-  if (Key == 13) metSubnetMask2->SetFocus();
-}
-
-void TfmKQ640Plus::metSubnetMask2KeyPress(vcl::TObject*, vcl::Char& Key) {
-  if (Key == 13) metGateway2->SetFocus();
 }
 
 }  // namespace config

@@ -5,10 +5,6 @@
 
 namespace config {
 
-void TfmKQ640Plus::bbnDefaultClick(vcl::TObject*) {
-  RunFactoryDefaults(*this);
-}
-
 void TfmKQ640Plus::RestoreFactoryDefaults() {
   RestoreWindowFactoryDefaults(*this);
 }

@@ -6,14 +6,6 @@
 
 namespace config {
 
-void TfmKQ640Plus::bbnOpenFileClick(vcl::TObject*) {
-  firmware::ChooseImageFile(*this);
-}
-
-void TfmKQ640Plus::bbnGoClick(vcl::TObject*) {
-  firmware::Go(*this);
-}
-
 bool TfmKQ640Plus::UploadFirmware(LocalFileReader& file) {
   return firmware::Upload(*this, file);
 }

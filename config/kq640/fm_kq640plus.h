@@ -5,14 +5,16 @@
 // store on pages chosen with the tree on the left, keeps the dependent
 // controls consistent and tracks whether the user changed anything.
 //
-// The class is split over several files by duty: fm_kq640plus.cpp
+// The handlers whose body is the same in the KQ642 window come from
+// ConfigWindowHandlers (config/shared/window_handlers.h); the class declares
+// the others. It is split over several files by duty: fm_kq640plus.cpp
 // (construction, bindings), language_texts.cpp, pages.cpp (tree and pages),
 // layout_by_model.cpp, show_settings.cpp, change_tracking.cpp,
 // dependent_controls.cpp, resize_hover.cpp, busy_state.cpp,
 // validate_settings.cpp, settings_list.cpp (the set request's elements),
 // apply_settings.cpp, factory_defaults.cpp, access_list.cpp,
-// wep_key_generation.cpp, logout_page.cpp, firmware_upgrade.cpp,
-// settings_file.cpp, ap_browser.cpp, heartbeat.cpp and station_list.cpp.
+// firmware_upgrade.cpp, settings_file.cpp, ap_browser.cpp, heartbeat.cpp and
+// station_list.cpp.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +22,7 @@
 #include <optional>
 #include <span>
 
-#include "config/shared/window_fields.h"
+#include "config/shared/window_handlers.h"
 #include "vcl/loader/bindings.h"
 
 namespace vcl {
@@ -29,8 +31,6 @@ class TEdit;
 class TGroupBox;
 class TImageList;
 class TLabel;
-class TListColumn;
-class TListItem;
 class TMaskEdit;
 class TPanel;
 class TRadioGroup;
@@ -48,7 +48,7 @@ struct WindowUnitState;
 class LocalFileReader;
 class LocalFileWriter;
 
-class TfmKQ640Plus : public ConfigWindowFields {
+class TfmKQ640Plus : public ConfigWindowHandlers<TfmKQ640Plus> {
  public:
   explicit TfmKQ640Plus(vcl::TComponent* Owner);
 
@@ -110,7 +110,6 @@ class TfmKQ640Plus : public ConfigWindowFields {
   void FormCreate(vcl::TObject* Sender);
   void FormShow(vcl::TObject* Sender);
   void FormResize(vcl::TObject* Sender);
-  void FormCanResize(vcl::TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize);
 
   // The page tree and the pages.
   void tvwKQ640PlusChanging(vcl::TObject* Sender, vcl::TTreeNode* Node, bool& AllowChange);
@@ -137,97 +136,49 @@ class TfmKQ640Plus : public ConfigWindowFields {
   void AdjustTreeForDevice();
   void ReloadControls();
   void LoadControlsFromSettings();
-  void bbnUndoClick(vcl::TObject* Sender);
 
   // Change tracking: the window counts as modified while Apply is enabled.
   void MarkModified();
   void ClearModified();
-  void edtApNameChange(vcl::TObject* Sender);
-  void edtESSIDChange(vcl::TObject* Sender);
-  void cbxChannelChange(vcl::TObject* Sender);
-  void cbxRateChange(vcl::TObject* Sender);
-  void cbxAuthTypeChange(vcl::TObject* Sender);
-  void edtNewPasswordChange(vcl::TObject* Sender);
-  void edtWPAPSKChange(vcl::TObject* Sender);
-  void rgpWEPKEYClick(vcl::TObject* Sender);
-  void edtKey1Change(vcl::TObject* Sender);
-  void edtKey2Change(vcl::TObject* Sender);
-  void edtKey3Change(vcl::TObject* Sender);
-  void edtKey4Change(vcl::TObject* Sender);
   void EdtWDSMac1Change(vcl::TObject* Sender);
   void EdtWDSMac2Change(vcl::TObject* Sender);
   void EdtWDSMac3Change(vcl::TObject* Sender);
   void EdtWDSMac4Change(vcl::TObject* Sender);
-  void metIpAddress2Change(vcl::TObject* Sender);
-  void metSubnetMask2Change(vcl::TObject* Sender);
-  void metGateway2Change(vcl::TObject* Sender);
-  void metIpAddress1Change(vcl::TObject* Sender);
-  void metSubnetMask1Change(vcl::TObject* Sender);
-  void metGateway1Change(vcl::TObject* Sender);
-  void cbxMacCloneClick(vcl::TObject* Sender);
-  void ChangeConfig(vcl::TObject* Sender);
 
   // Dependent controls.
   void cbxWirelessModeChange(vcl::TObject* Sender);
   void cbxNetworkTypeChange(vcl::TObject* Sender);
-  void cbxWepModeChange(vcl::TObject* Sender);
-  void cbxModeChange(vcl::TObject* Sender);
   void cbxCountryChange(vcl::TObject* Sender);
   void rgpDHCPClick(vcl::TObject* Sender);
-  void rgpKeyFormatClick(vcl::TObject* Sender);
-  void ckbAnyIPClick(vcl::TObject* Sender);
   void ckbSNMPClick(vcl::TObject* Sender);
   void rgpWDSModeClick(vcl::TObject* Sender);
-  void rgpAccessControlClick(vcl::TObject* Sender);
   void UpdateKeyFields();
-  void cbxWirelessModeSelect(vcl::TObject* Sender);
-  void cbxNetworkTypeSelect(vcl::TObject* Sender);
-  void cbxModeSelect(vcl::TObject* Sender);
-  void cbxCountrySelect(vcl::TObject* Sender);
-  void cbxRateSelect(vcl::TObject* Sender);
-  void cbxChannelSelect(vcl::TObject* Sender);
-  void cbxWepModeSelect(vcl::TObject* Sender);
-  void cbxAuthTypeSelect(vcl::TObject* Sender);
-  void edtKey1KeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void edtKey2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void edtKey3KeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void edtKey4KeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void metIpAddress2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void metSubnetMask2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
 
   // Firmware upgrade: the image file, the confirmation and the transfer
   // into "ap.img" with its take-over and the restart (firmware_upgrade.cpp).
-  void bbnOpenFileClick(vcl::TObject* Sender);
-  void bbnGoClick(vcl::TObject* Sender);
   // True when every block was written, whatever the device then answered
   // to the take-over. Closes the file.
   bool UploadFirmware(LocalFileReader& file);
 
   // The settings file: "ap.cfg" saved into a local file and a local file
   // loaded into it (settings_file.cpp).
-  void btnSaveSettingsClick(vcl::TObject* Sender);
   // True when the whole of "ap.cfg" is in the file under its chosen name.
   bool DownloadSettingsFile(LocalFileWriter& file);
   void btnBrowseFileClick(vcl::TObject* Sender);
-  void btnLoadSettingsClick(vcl::TObject* Sender);
   // True when every block was written; "ap.cfg" then stays open for the
   // take-over.
   bool UploadSettingsFile(LocalFileReader& file);
 
   // The AP browser: the site survey and joining an access point
   // (ap_browser.cpp).
-  void btnRefreshClick(vcl::TObject* Sender);
   bool RunSiteSurvey();
   void FillApBrowser();
-  void lvwApBrowserSelectItem(vcl::TObject* Sender, vcl::TListItem* Item, bool Selected);
-  void lvwApBrowserClick(vcl::TObject* Sender);
   void btnConnectClick(vcl::TObject* Sender);
 
   // The heartbeat and the link status of the General page (heartbeat.cpp).
   void HeartTimerTimer(vcl::TObject* Sender);
   bool SetHeartInterval();
   void ShowLinkStatus();
-  void bbnStatusRefreshClick(vcl::TObject* Sender);
 
   // The station list of an access point (station_list.cpp).
   void bbnStaRefreshClick(vcl::TObject* Sender);
@@ -237,37 +188,13 @@ class TfmKQ640Plus : public ConfigWindowFields {
   // Resizing and the hover effect of the blocks.
   void slrKQ640PlusCanResize(vcl::TObject* Sender, int& NewSize, bool& Accept);
   void slrKQ640PlusMoved(vcl::TObject* Sender);
-  void lvwApBrowserColumnClick(vcl::TObject* Sender, vcl::TListColumn* Column);
-  void pnlInforBGGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxInfGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGIEEE80211MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGStatusMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxConfGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
   void pnlKQ640PlusMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlBottomMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGEncryMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxConfEncryMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
   void pnlConfWMMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
   void gbxWdsModeMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGACMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxConfAccessControlMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
   void pnlConfBGSNMPMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
   void gbxConfSNMPMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
   void pnlConfBGLogMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
   void gbxConfLogMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGParamMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGHiddenAPMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGAnyipMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxConfAdvancedMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlTcpipBGGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxTcpIpGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlFwBGUpgradeMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxFwUpgradeMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGAdminMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxAdPasswordMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlLogoutMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxLogoutMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
   // Lowers every raised block, whether the hover effect runs or not.
   void ResetHoverEffects();
 
@@ -276,7 +203,6 @@ class TfmKQ640Plus : public ConfigWindowFields {
   // the settings over, with a restart when the radio or its security
   // changed). A failed login, set or take-over leaves the window open with
   // the user's edits; a success closes it and starts a new search.
-  void bbnApplyClick(vcl::TObject* Sender);
   // Checks every page before Apply; false after the first failure has shown
   // its message and selected its page.
   bool ValidateSettings();
@@ -296,22 +222,11 @@ class TfmKQ640Plus : public ConfigWindowFields {
 
   // Factory defaults: after a question the device puts its factory settings
   // back and restarts; the window closes and a new search starts.
-  void bbnDefaultClick(vcl::TObject* Sender);
   void RestoreFactoryDefaults();
 
-  // The access-control list (Enter in the address field adds) and the WEP
-  // keys made from a pass phrase.
+  // Adds the address to the access-control list; a WDS peer set by hand
+  // cannot be denied.
   void btnAddMACClick(vcl::TObject* Sender);
-  void btnDeleteMACClick(vcl::TObject* Sender);
-  void metMacKeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void btnGenerateClick(vcl::TObject* Sender);
-
-  // The Logout page and closing: the close box during a session shows the
-  // Logout page; its Yes ends the session and closes, its No goes back.
-  void bbnOKClick(vcl::TObject* Sender);
-  void bbnCancelClick(vcl::TObject* Sender);
-  void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
-  void FormActivate(vcl::TObject* Sender);
 
   // The busy state around every device operation of the window: Apply,
   // Undo, Default, Save, Load, the tree and the main window's Exit item are
@@ -350,6 +265,9 @@ class TfmKQ640Plus : public ConfigWindowFields {
   // Fills the current-address fields while the store is shown.
   void ShowCurrentAddresses(bool dhcpEnabled);
 };
+
+// The shared handlers are instantiated for the window with its bindings.
+extern template class ConfigWindowHandlers<TfmKQ640Plus>;
 
 // The window, made by the program's start.
 extern TfmKQ640Plus* fmKQ640Plus;

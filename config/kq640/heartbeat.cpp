@@ -25,8 +25,4 @@ void TfmKQ640Plus::ShowLinkStatus() {
   heartbeat::ShowLinkStatus(*this);
 }
 
-void TfmKQ640Plus::bbnStatusRefreshClick(vcl::TObject*) {
-  ShowLinkStatus();
-}
-
 }  // namespace config

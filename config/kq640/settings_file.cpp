@@ -7,20 +7,12 @@
 
 namespace config {
 
-void TfmKQ640Plus::btnSaveSettingsClick(vcl::TObject*) {
-  settings_file::Save(*this);
-}
-
 bool TfmKQ640Plus::DownloadSettingsFile(LocalFileWriter& file) {
   return settings_file::Download(*this, file);
 }
 
 void TfmKQ640Plus::btnBrowseFileClick(vcl::TObject*) {
   settings_file::ChooseFileToLoad(*this, settings_file::SettingsFilter());
-}
-
-void TfmKQ640Plus::btnLoadSettingsClick(vcl::TObject*) {
-  settings_file::Load(*this);
 }
 
 bool TfmKQ640Plus::UploadSettingsFile(LocalFileReader& file) {

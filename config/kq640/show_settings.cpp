@@ -83,8 +83,4 @@ void TfmKQ640Plus::LoadControlsFromSettings() {
   ckbSNMPClick(this);
 }
 
-void TfmKQ640Plus::bbnUndoClick(vcl::TObject* Sender) {
-  ShowStoredSettingsAgain(*this, Sender);
-}
-
 }  // namespace config

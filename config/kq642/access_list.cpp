@@ -10,12 +10,4 @@ void TfmKQ642::btnAddMACClick(vcl::TObject*) {
   AddAccessListRow(*this, [](const std::string&) -> shell::MessageKind { return 0; });
 }
 
-void TfmKQ642::btnDeleteMACClick(vcl::TObject*) {
-  DeleteAccessListRow(*this);
-}
-
-void TfmKQ642::metMacKeyPress(vcl::TObject* Sender, vcl::Char& Key) {
-  if (Key == 13) btnAddMACClick(Sender);
-}
-
 }  // namespace config

@@ -16,24 +16,12 @@ constexpr shell::MessageKind kNoticeEnterKey = 42;  // "MSG_APENCRYPTED", "MSG_E
 
 }  // namespace
 
-void TfmKQ642::btnRefreshClick(vcl::TObject*) {
-  ap_browser::Refresh(*this, kq642::HeartbeatLoggedIn);
-}
-
 bool TfmKQ642::RunSiteSurvey() {
   return ap_browser::RunSurvey(*this);
 }
 
 void TfmKQ642::FillApBrowser() {
   ap_browser::Fill(*this, WpaWording::kPskForAny);
-}
-
-void TfmKQ642::lvwApBrowserSelectItem(vcl::TObject*, vcl::TListItem* Item, bool) {
-  ap_browser::SelectItem(*this, Item);
-}
-
-void TfmKQ642::lvwApBrowserClick(vcl::TObject*) {
-  ap_browser::Click(*this);
 }
 
 void TfmKQ642::btnConnectClick(vcl::TObject*) {

@@ -9,7 +9,6 @@
 // SNMP or TCP/IP settings to lay out.
 #include "config/shared/dependent_controls.h"
 
-#include "config/kq640/value_tables.h"
 #include "config/kq642/fm_kq642.h"
 #include "config/kq642/kq642_state.h"
 #include "config/kq642/value_tables.h"
@@ -33,16 +32,8 @@ void TfmKQ642::cbxNetworkTypeChange(vcl::TObject* Sender) {
   NetworkTypeChanged(*this, Sender, kq642::kUnitedStatesItem, [] {});
 }
 
-void TfmKQ642::cbxWepModeChange(vcl::TObject* Sender) {
-  SecurityModeChanged(*this, Sender);
-}
-
 void TfmKQ642::UpdateKeyFields() {
   UpdateWepKeyFields(*this);
-}
-
-void TfmKQ642::cbxModeChange(vcl::TObject*) {
-  BgModeChanged(*this, kq640::kBOnlyRateCount);
 }
 
 void TfmKQ642::cbxCountryChange(vcl::TObject*) {
@@ -52,42 +43,6 @@ void TfmKQ642::cbxCountryChange(vcl::TObject*) {
 void TfmKQ642::rgpDHCPClick(vcl::TObject*) {
   // No page of this window shows the addresses: the radio group changes
   // nothing and marks nothing.
-}
-
-void TfmKQ642::rgpKeyFormatClick(vcl::TObject*) {
-  KeyFormatChanged(*this);
-}
-
-void TfmKQ642::ckbAnyIPClick(vcl::TObject* Sender) {
-  AnyIpChanged(*this, Sender);
-}
-
-void TfmKQ642::rgpAccessControlClick(vcl::TObject* Sender) {
-  AccessControlChanged(*this, Sender);
-}
-
-void TfmKQ642::edtKey1KeyPress(vcl::TObject*, vcl::Char& Key) {
-  FilterKeyCharacter(*this, Key);
-}
-
-void TfmKQ642::edtKey2KeyPress(vcl::TObject* Sender, vcl::Char& Key) {
-  edtKey1KeyPress(Sender, Key);
-}
-
-void TfmKQ642::edtKey3KeyPress(vcl::TObject* Sender, vcl::Char& Key) {
-  edtKey1KeyPress(Sender, Key);
-}
-
-void TfmKQ642::edtKey4KeyPress(vcl::TObject* Sender, vcl::Char& Key) {
-  edtKey1KeyPress(Sender, Key);
-}
-
-void TfmKQ642::metIpAddress2KeyPress(vcl::TObject*, vcl::Char& Key) {
-  if (Key == 13) metSubnetMask2->SetFocus();
-}
-
-void TfmKQ642::metSubnetMask2KeyPress(vcl::TObject*, vcl::Char& Key) {
-  if (Key == 13) metGateway2->SetFocus();
 }
 
 }  // namespace config

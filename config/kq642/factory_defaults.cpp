@@ -5,10 +5,6 @@
 
 namespace config {
 
-void TfmKQ642::bbnDefaultClick(vcl::TObject*) {
-  RunFactoryDefaults(*this);
-}
-
 void TfmKQ642::RestoreFactoryDefaults() {
   RestoreWindowFactoryDefaults(*this);
 }

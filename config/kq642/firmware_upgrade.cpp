@@ -7,14 +7,6 @@
 
 namespace config {
 
-void TfmKQ642::bbnOpenFileClick(vcl::TObject*) {
-  firmware::ChooseImageFile(*this);
-}
-
-void TfmKQ642::bbnGoClick(vcl::TObject*) {
-  firmware::Go(*this);
-}
-
 bool TfmKQ642::UploadFirmware(LocalFileReader& file) {
   return firmware::Upload(*this, file);
 }

@@ -8,13 +8,14 @@
 // version; its TCP/IP, settings-file and station-list pages exist, but no
 // tree node leads to them.
 //
-// The class is split over several files by duty: fm_kq642.cpp
+// The handlers whose body is the same in the KQ640 window come from
+// ConfigWindowHandlers (config/shared/window_handlers.h); the class declares
+// the others. It is split over several files by duty: fm_kq642.cpp
 // (construction, bindings), language_texts.cpp, pages.cpp (tree and pages),
 // layout_by_role.cpp, show_settings.cpp, change_tracking.cpp,
 // dependent_controls.cpp, resize_hover.cpp, busy_state.cpp,
 // validate_settings.cpp, settings_list.cpp (the set request's elements),
-// apply_settings.cpp, factory_defaults.cpp, access_list.cpp,
-// wep_key_generation.cpp and logout_page.cpp.
+// apply_settings.cpp, factory_defaults.cpp and access_list.cpp.
 //
 // Its device operations beside Apply: firmware_upgrade.cpp,
 // settings_file.cpp, ap_browser.cpp, heartbeat.cpp and station_list.cpp.
@@ -25,14 +26,12 @@
 #include <optional>
 #include <span>
 
-#include "config/shared/window_fields.h"
+#include "config/shared/window_handlers.h"
 #include "vcl/loader/bindings.h"
 
 namespace vcl {
 class TImageList;
 class TLabel;
-class TListColumn;
-class TListItem;
 class TPanel;
 class TSplitter;
 class TStatusBar;
@@ -47,7 +46,7 @@ class LocalFileReader;
 class LocalFileWriter;
 struct WindowUnitState;
 
-class TfmKQ642 : public ConfigWindowFields {
+class TfmKQ642 : public ConfigWindowHandlers<TfmKQ642> {
  public:
   explicit TfmKQ642(vcl::TComponent* Owner);
 
@@ -73,7 +72,6 @@ class TfmKQ642 : public ConfigWindowFields {
   void FormCreate(vcl::TObject* Sender);
   void FormShow(vcl::TObject* Sender);
   void FormResize(vcl::TObject* Sender);
-  void FormCanResize(vcl::TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize);
 
   // The page tree and the pages.
   void tvwKQ642Changing(vcl::TObject* Sender, vcl::TTreeNode* Node, bool& AllowChange);
@@ -102,93 +100,43 @@ class TfmKQ642 : public ConfigWindowFields {
   void AdjustTreeForDevice();
   void ReloadControls();
   void LoadControlsFromSettings();
-  void bbnUndoClick(vcl::TObject* Sender);
 
   // Change tracking: the window counts as modified while Apply is enabled.
   void MarkModified();
   void ClearModified();
-  void edtApNameChange(vcl::TObject* Sender);
-  void edtESSIDChange(vcl::TObject* Sender);
-  void cbxChannelChange(vcl::TObject* Sender);
-  void cbxRateChange(vcl::TObject* Sender);
-  void cbxAuthTypeChange(vcl::TObject* Sender);
-  void edtNewPasswordChange(vcl::TObject* Sender);
-  void edtWPAPSKChange(vcl::TObject* Sender);
-  void rgpWEPKEYClick(vcl::TObject* Sender);
-  void edtKey1Change(vcl::TObject* Sender);
-  void edtKey2Change(vcl::TObject* Sender);
-  void edtKey3Change(vcl::TObject* Sender);
-  void edtKey4Change(vcl::TObject* Sender);
-  void metIpAddress2Change(vcl::TObject* Sender);
-  void metSubnetMask2Change(vcl::TObject* Sender);
-  void metGateway2Change(vcl::TObject* Sender);
-  void metIpAddress1Change(vcl::TObject* Sender);
-  void metSubnetMask1Change(vcl::TObject* Sender);
-  void metGateway1Change(vcl::TObject* Sender);
-  void cbxMacCloneClick(vcl::TObject* Sender);
-  void ChangeConfig(vcl::TObject* Sender);
 
   // Dependent controls.
   void cbxWirelessModeChange(vcl::TObject* Sender);
   void cbxNetworkTypeChange(vcl::TObject* Sender);
-  void cbxWepModeChange(vcl::TObject* Sender);
-  void cbxModeChange(vcl::TObject* Sender);
   void cbxCountryChange(vcl::TObject* Sender);
   void rgpDHCPClick(vcl::TObject* Sender);
-  void rgpKeyFormatClick(vcl::TObject* Sender);
-  void ckbAnyIPClick(vcl::TObject* Sender);
-  void rgpAccessControlClick(vcl::TObject* Sender);
   void UpdateKeyFields();
-  void cbxWirelessModeSelect(vcl::TObject* Sender);
-  void cbxNetworkTypeSelect(vcl::TObject* Sender);
-  void cbxModeSelect(vcl::TObject* Sender);
-  void cbxCountrySelect(vcl::TObject* Sender);
-  void cbxRateSelect(vcl::TObject* Sender);
-  void cbxChannelSelect(vcl::TObject* Sender);
-  void cbxWepModeSelect(vcl::TObject* Sender);
-  void cbxAuthTypeSelect(vcl::TObject* Sender);
-  void edtKey1KeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void edtKey2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void edtKey3KeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void edtKey4KeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void metIpAddress2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void metSubnetMask2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
 
   // Firmware upgrade: the image file, the confirmation and the transfer
   // into "ap.img" with its take-over and the restart (firmware_upgrade.cpp).
-  void bbnOpenFileClick(vcl::TObject* Sender);
-  void bbnGoClick(vcl::TObject* Sender);
   // True when every block was written, whatever the device then answered
   // to the take-over. Closes the file.
   bool UploadFirmware(LocalFileReader& file);
 
   // The settings file: "ap.cfg" saved into a local file and a local file
   // loaded into it (settings_file.cpp). No tree node leads to its page.
-  void btnSaveSettingsClick(vcl::TObject* Sender);
   // True when the whole of "ap.cfg" is in the file under its chosen name.
   bool DownloadSettingsFile(LocalFileWriter& file);
   void btnBrowseFileClick(vcl::TObject* Sender);
-  void btnLoadSettingsClick(vcl::TObject* Sender);
   // True when every block was written; "ap.cfg" then stays open for the
   // take-over.
   bool UploadSettingsFile(LocalFileReader& file);
 
   // The AP browser: the site survey and joining an access point, with a
   // notice when a key is needed (ap_browser.cpp).
-  void btnRefreshClick(vcl::TObject* Sender);
   bool RunSiteSurvey();
   void FillApBrowser();
-  void lvwApBrowserSelectItem(vcl::TObject* Sender, vcl::TListItem* Item, bool Selected);
-  void lvwApBrowserClick(vcl::TObject* Sender);
   void btnConnectClick(vcl::TObject* Sender);
 
   // The heartbeat and the link status of the General page (heartbeat.cpp).
   void HeartTimerTimer(vcl::TObject* Sender);
   bool SetHeartInterval();
   void ShowLinkStatus();
-  // The window has no status refresh button; nothing calls this.
-  void bbnStatusRefreshClick(vcl::TObject* Sender);
-  void FormActivate(vcl::TObject* Sender);
 
   // The station-list page has no query in this window (station_list.cpp).
   void bbnStaRefreshClick(vcl::TObject* Sender);
@@ -196,31 +144,7 @@ class TfmKQ642 : public ConfigWindowFields {
   // Resizing and the hover effect of the blocks.
   void slrKQ642CanResize(vcl::TObject* Sender, int& NewSize, bool& Accept);
   void slrKQ642Moved(vcl::TObject* Sender);
-  void lvwApBrowserColumnClick(vcl::TObject* Sender, vcl::TListColumn* Column);
-  void pnlInforBGGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxInfGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGIEEE80211MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGStatusMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxConfGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
   void pnlKQ642MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlBottomMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGEncryMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxConfEncryMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGACMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxConfAccessControlMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGParamMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGHiddenAPMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGAnyipMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxConfAdvancedMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlTcpipBGGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxTcpIpGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlFwBGUpgradeMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxFwUpgradeMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlConfBGAdminMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxAdPasswordMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void pnlLogoutMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-  void gbxLogoutMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
   // Lowers every raised block, whether the hover effect runs or not.
   void ResetHoverEffects();
 
@@ -229,7 +153,6 @@ class TfmKQ642 : public ConfigWindowFields {
   // the settings over, with a restart when the radio or its security
   // changed). A failed login, set or take-over leaves the window open with
   // the user's edits; a success closes it and starts a new search.
-  void bbnApplyClick(vcl::TObject* Sender);
   // Checks every page before Apply; false after the first failure has shown
   // its message and selected its page.
   bool ValidateSettings();
@@ -249,21 +172,10 @@ class TfmKQ642 : public ConfigWindowFields {
 
   // Factory defaults: after a question the device puts its factory settings
   // back and restarts; the window closes and a new search starts.
-  void bbnDefaultClick(vcl::TObject* Sender);
   void RestoreFactoryDefaults();
 
-  // The access-control list (Enter in the address field adds) and the WEP
-  // keys made from a pass phrase.
+  // Adds the address to the access-control list.
   void btnAddMACClick(vcl::TObject* Sender);
-  void btnDeleteMACClick(vcl::TObject* Sender);
-  void metMacKeyPress(vcl::TObject* Sender, vcl::Char& Key);
-  void btnGenerateClick(vcl::TObject* Sender);
-
-  // The Logout page and closing: the close box during a session shows the
-  // Logout page; its Yes ends the session and closes, its No goes back.
-  void bbnOKClick(vcl::TObject* Sender);
-  void bbnCancelClick(vcl::TObject* Sender);
-  void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
 
   // The busy state around every device operation of the window: Apply,
   // Undo, Default, Save, Load, the tree and the main window's Exit item are
@@ -305,6 +217,9 @@ class TfmKQ642 : public ConfigWindowFields {
   // The glyphs of the bit buttons that are enabled before the first showing.
   void PutStartGlyphs();
 };
+
+// The shared handlers are instantiated for the window with its bindings.
+extern template class ConfigWindowHandlers<TfmKQ642>;
 
 // The window, made by the program's start.
 extern TfmKQ642* fmKQ642;

@@ -25,10 +25,4 @@ void TfmKQ642::ShowLinkStatus() {
   heartbeat::ShowLinkStatus(*this);
 }
 
-void TfmKQ642::bbnStatusRefreshClick(vcl::TObject*) {
-  ShowLinkStatus();
-}
-
-void TfmKQ642::FormActivate(vcl::TObject*) {}
-
 }  // namespace config

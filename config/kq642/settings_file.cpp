@@ -6,20 +6,12 @@
 
 namespace config {
 
-void TfmKQ642::btnSaveSettingsClick(vcl::TObject*) {
-  settings_file::Save(*this);
-}
-
 bool TfmKQ642::DownloadSettingsFile(LocalFileWriter& file) {
   return settings_file::Download(*this, file);
 }
 
 void TfmKQ642::btnBrowseFileClick(vcl::TObject*) {
   settings_file::ChooseFileToLoad(*this, QStringLiteral("Configure file (*.cfg)|*.CFG"));
-}
-
-void TfmKQ642::btnLoadSettingsClick(vcl::TObject*) {
-  settings_file::Load(*this);
 }
 
 bool TfmKQ642::UploadSettingsFile(LocalFileReader& file) {

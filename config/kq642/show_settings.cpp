@@ -86,8 +86,4 @@ void TfmKQ642::LoadControlsFromSettings() {
   ShowAdvancedSettings(*this);
 }
 
-void TfmKQ642::bbnUndoClick(vcl::TObject* Sender) {
-  ShowStoredSettingsAgain(*this, Sender);
-}
-
 }  // namespace config

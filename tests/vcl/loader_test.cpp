@@ -285,6 +285,29 @@ TEST_F(LoaderTest, AFieldOfABaseClassIsBoundInTheFormClass) {
       << "a base class's field of another class than the component";
 }
 
+TEST_F(LoaderTest, AHandlerOfABaseClassIsBoundInTheFormClass) {
+  // Handlers that several form classes share sit in a base class too; they
+  // run on the form object the description is loaded into.
+  struct Shared : TForm {
+    using TForm::TForm;
+    TEdit* Edit1 = nullptr;
+    std::vector<std::string> log;
+    void Edit1Change(TObject*) { log.push_back("change " + Edit1->Text().toStdString()); }
+  };
+  struct Own : Shared {
+    using Shared::Shared;
+  };
+  const auto binding =
+      Bindings<Own>().Field("Edit1", &Own::Edit1).Handler("Edit1Change", &Own::Edit1Change);
+  Own* form = CreateForm<Own>(nullptr);
+  LoadFormFromText(form,
+                   "object F: TForm\n  object Edit1: TEdit\n    OnChange = Edit1Change\n"
+                   "  end\nend\n",
+                   binding, "O");
+  form->Edit1->SetText("typed");
+  EXPECT_EQ(form->log, (std::vector<std::string>{"change typed"}));
+}
+
 TEST_F(LoaderTest, AChangedFrameKeepsTheStoredClientSize) {
   // The frame goes away after the client size was set (a splash window).
   TForm* form = CreateForm<TForm>(nullptr);

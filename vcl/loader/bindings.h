@@ -62,8 +62,12 @@ class Bindings : public FormBinding {
     return *this;
   }
 
-  template <class... Args>
-  Bindings& Handler(const char* name, void (F::*method)(Args...)) {
+  // The handler may be a member of one of F's base classes (handlers that
+  // several form classes share).
+  template <class C, class... Args>
+  requires std::is_base_of_v<C, F> Bindings& Handler(const char* name,
+                                                     void (C::*handler)(Args...)) {
+    void (F::*method)(Args...) = handler;
     handlers_[QString::fromLatin1(name)] = [method](TForm* form) -> std::any {
       F* typed = static_cast<F*>(form);
       return std::function<void(Args...)>(

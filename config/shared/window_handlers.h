@@ -1,0 +1,147 @@
+// The event handlers that both configuration windows have with the same
+// body, declared and bound once. ConfigWindowHandlers<W> sits between
+// ConfigWindowFields and the window class W (class TfmKQ642 : public
+// ConfigWindowHandlers<TfmKQ642>); each handler hands the window to the
+// shared body of its duty. The window keeps the handlers whose bodies differ
+// and the steps the shared bodies call back (MarkModified, ShowLinkStatus,
+// the change handlers of the lists, ...). The bodies are in
+// window_handlers_impl.h, instantiated once for each window by the window's
+// construction file; ConfigWindowBindings (window_handler_bindings.h) binds
+// the handlers by name.
+#pragma once
+
+#include "config/shared/window_fields.h"
+
+namespace vcl {
+class TListColumn;
+class TListItem;
+}  // namespace vcl
+
+namespace config {
+
+template <class W>
+class ConfigWindowHandlers : public ConfigWindowFields {
+ public:
+  using ConfigWindowFields::ConfigWindowFields;
+
+  // Form events.
+  void FormCanResize(vcl::TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize);
+  void FormActivate(vcl::TObject* Sender);
+
+  // Undo: the stored settings shown again.
+  void bbnUndoClick(vcl::TObject* Sender);
+
+  // Change tracking: the fields whose change only marks the window.
+  void edtApNameChange(vcl::TObject* Sender);
+  void edtESSIDChange(vcl::TObject* Sender);
+  void cbxChannelChange(vcl::TObject* Sender);
+  void cbxRateChange(vcl::TObject* Sender);
+  void cbxAuthTypeChange(vcl::TObject* Sender);
+  void edtNewPasswordChange(vcl::TObject* Sender);
+  void edtWPAPSKChange(vcl::TObject* Sender);
+  void rgpWEPKEYClick(vcl::TObject* Sender);
+  void edtKey1Change(vcl::TObject* Sender);
+  void edtKey2Change(vcl::TObject* Sender);
+  void edtKey3Change(vcl::TObject* Sender);
+  void edtKey4Change(vcl::TObject* Sender);
+  void metIpAddress2Change(vcl::TObject* Sender);
+  void metSubnetMask2Change(vcl::TObject* Sender);
+  void metGateway2Change(vcl::TObject* Sender);
+  void metIpAddress1Change(vcl::TObject* Sender);
+  void metSubnetMask1Change(vcl::TObject* Sender);
+  void metGateway1Change(vcl::TObject* Sender);
+  void cbxMacCloneClick(vcl::TObject* Sender);
+  // The shared handler of the Advanced and Any IP fields (and of the KQ640
+  // window's SNMP fields), also run by the check boxes and radio groups
+  // after they laid out their fields.
+  void ChangeConfig(vcl::TObject* Sender);
+  // A pick by the user in a drop-down list reaches the window's change
+  // handler of the list only through these.
+  void cbxWirelessModeSelect(vcl::TObject* Sender);
+  void cbxNetworkTypeSelect(vcl::TObject* Sender);
+  void cbxModeSelect(vcl::TObject* Sender);
+  void cbxCountrySelect(vcl::TObject* Sender);
+  void cbxRateSelect(vcl::TObject* Sender);
+  void cbxChannelSelect(vcl::TObject* Sender);
+  void cbxWepModeSelect(vcl::TObject* Sender);
+  void cbxAuthTypeSelect(vcl::TObject* Sender);
+
+  // Dependent controls (the wireless mode, network type and country stay
+  // with each window).
+  void cbxWepModeChange(vcl::TObject* Sender);
+  void cbxModeChange(vcl::TObject* Sender);
+  void rgpKeyFormatClick(vcl::TObject* Sender);
+  void ckbAnyIPClick(vcl::TObject* Sender);
+  void rgpAccessControlClick(vcl::TObject* Sender);
+  // With hexadecimal keys the key fields take only hexadecimal digits and
+  // Backspace; Enter in an address field moves on to the next one.
+  void edtKey1KeyPress(vcl::TObject* Sender, vcl::Char& Key);
+  void edtKey2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
+  void edtKey3KeyPress(vcl::TObject* Sender, vcl::Char& Key);
+  void edtKey4KeyPress(vcl::TObject* Sender, vcl::Char& Key);
+  void metIpAddress2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
+  void metSubnetMask2KeyPress(vcl::TObject* Sender, vcl::Char& Key);
+
+  // Firmware upgrade, the settings file, the AP browser and the link status
+  // (the KQ642 window has no status refresh button; nothing calls
+  // bbnStatusRefreshClick there).
+  void bbnOpenFileClick(vcl::TObject* Sender);
+  void bbnGoClick(vcl::TObject* Sender);
+  void btnSaveSettingsClick(vcl::TObject* Sender);
+  void btnLoadSettingsClick(vcl::TObject* Sender);
+  void btnRefreshClick(vcl::TObject* Sender);
+  void lvwApBrowserSelectItem(vcl::TObject* Sender, vcl::TListItem* Item, bool Selected);
+  void lvwApBrowserClick(vcl::TObject* Sender);
+  void lvwApBrowserColumnClick(vcl::TObject* Sender, vcl::TListColumn* Column);
+  void bbnStatusRefreshClick(vcl::TObject* Sender);
+
+  // The hover effect of the blocks that both windows have.
+  void pnlInforBGGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void gbxInfGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlConfBGGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlConfBGIEEE80211MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlConfBGStatusMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void gbxConfGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlBottomMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlConfBGEncryMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void gbxConfEncryMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlConfBGACMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void gbxConfAccessControlMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlConfBGParamMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlConfBGHiddenAPMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlConfBGAnyipMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void gbxConfAdvancedMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlTcpipBGGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void gbxTcpIpGenMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlFwBGUpgradeMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void gbxFwUpgradeMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlConfBGAdminMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void gbxAdPasswordMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void pnlLogoutMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+  void gbxLogoutMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+
+  // Apply, factory defaults, the access-control list (adding stays with each
+  // window; Enter in the address field adds), the WEP keys made from the
+  // pass phrase, the Logout page and closing: the close box during a session
+  // shows the Logout page; its Yes ends the session and closes, its No goes
+  // back.
+  void bbnApplyClick(vcl::TObject* Sender);
+  void bbnDefaultClick(vcl::TObject* Sender);
+  void btnDeleteMACClick(vcl::TObject* Sender);
+  void metMacKeyPress(vcl::TObject* Sender, vcl::Char& Key);
+  void btnGenerateClick(vcl::TObject* Sender);
+  void bbnOKClick(vcl::TObject* Sender);
+  void bbnCancelClick(vcl::TObject* Sender);
+  void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
+
+ protected:
+  // Marks the window modified when the user made the change: not while the
+  // program fills the controls (Loading) or a device operation runs
+  // (SuppressChanges).
+  void MarkWhenUserChange();
+
+ private:
+  W& window() { return static_cast<W&>(*this); }
+};
+
+}  // namespace config
