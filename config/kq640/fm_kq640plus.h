@@ -156,12 +156,14 @@ class TfmKQ640Plus : public ConfigWindowHandlers<TfmKQ640Plus> {
 
   // Firmware upgrade: the image file, the confirmation and the transfer
   // into "ap.img" with its take-over and the restart (firmware_upgrade.cpp).
+  //
   // True when every block was written, whatever the device then answered
   // to the take-over. Closes the file.
   bool UploadFirmware(LocalFileReader& file);
 
   // The settings file: "ap.cfg" saved into a local file and a local file
   // loaded into it (settings_file.cpp).
+  //
   // True when the whole of "ap.cfg" is in the file under its chosen name.
   bool DownloadSettingsFile(LocalFileWriter& file);
   void btnBrowseFileClick(vcl::TObject* Sender);
@@ -203,6 +205,7 @@ class TfmKQ640Plus : public ConfigWindowHandlers<TfmKQ640Plus> {
   // the settings over, with a restart when the radio or its security
   // changed). A failed login, set or take-over leaves the window open with
   // the user's edits; a success closes it and starts a new search.
+  //
   // Checks every page before Apply; false after the first failure has shown
   // its message and selected its page.
   bool ValidateSettings();

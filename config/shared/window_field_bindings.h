@@ -1,9 +1,7 @@
 // The bindings of the components that both configuration windows have
-// (ConfigWindowFields), for a window class's Binding() table to go on from:
-//
-//   static const auto binding = ConfigWindowFieldBindings<TfmKQ642>()
-//       .Field("pnlKQ642", &TfmKQ642::pnlKQ642)
-//       ...
+// (ConfigWindowFields). ConfigWindowBindings (window_handler_bindings.h)
+// adds the shared handlers to them; a window class's Binding() table goes on
+// from there.
 #pragma once
 
 #include "config/shared/window_fields.h"

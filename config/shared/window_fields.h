@@ -1,10 +1,11 @@
 // The components that both configuration windows have, under the names of
 // their stored descriptions, and the window state both keep. Each window
-// class derives from ConfigWindowFields in place of vcl::TForm, declares only
-// the components of its own and binds the shared ones with
-// ConfigWindowFieldBindings (window_field_bindings.h). The fields sit below
-// the window class and above the form, so that Loading hides the form's
-// Loading() just as a member of the window class did.
+// class derives from ConfigWindowFields (through ConfigWindowHandlers,
+// window_handlers.h) in place of vcl::TForm, declares only the components
+// of its own and binds the shared ones with ConfigWindowFieldBindings
+// (window_field_bindings.h). The fields sit below the window class and above
+// the form, so that Loading hides the form's Loading() just as a member of
+// the window class did.
 #pragma once
 
 #include <array>
