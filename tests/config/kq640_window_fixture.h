@@ -23,10 +23,21 @@ using configtest::RenderForm;
 
 class Kq640WindowTest
     : public configtest::ConfigWindowTest<config::TfmKQ640Plus, config::fmKQ640Plus> {
+ public:
+  // The window's name in the names of the tests of both windows.
+  static constexpr const char* kName = "KQ640";
+
  protected:
   // Shows the window for a device of that model with that store, as the
   // main window does (the window is hidden first when it is shown).
   void ShowDevice(std::string_view model, const devlink::DeviceSettingsRecord& settings);
+
+  // What the tests of both windows call: an access point and a station of this window shown, and
+  // the walk positions of the pages whose place differs between the windows.
+  void ShowAccessPoint() { ShowDevice("KQ640+", AccessPointSettings()); }
+  void ShowStation() { ShowDevice("KQ640", StationSettings()); }
+  static constexpr int kApBrowserNode = 9;
+  static constexpr int kLogoutNode = 17;
 };
 
 }  // namespace kq640test

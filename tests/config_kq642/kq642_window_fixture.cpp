@@ -82,6 +82,12 @@ void Kq642WindowTest::ShowDevice(int32_t pattern, const devlink::DeviceSettingsR
   window->Show();
 }
 
+void Kq642WindowTest::ShowStation() {
+  devlink::DeviceSettingsRecord settings = StationSettings();
+  settings.wirelessMode = 2;
+  ShowDevice(2, settings);
+}
+
 vcl::TGroupBox* Kq642WindowTest::VisiblePage() const {
   vcl::TGroupBox* shown = nullptr;
   for (vcl::TGroupBox* page :

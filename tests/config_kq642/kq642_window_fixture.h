@@ -27,10 +27,22 @@ using configtest::PutText;
 using configtest::RenderForm;
 
 class Kq642WindowTest : public configtest::ConfigWindowTest<config::TfmKQ642, config::fmKQ642> {
+ public:
+  // The window's name in the names of the tests of both windows.
+  static constexpr const char* kName = "KQ642";
+
  protected:
   // Shows the window for a KQ642 of that role with that store, as the main
   // window does (the window is hidden first when it is shown).
   void ShowDevice(int32_t pattern, const devlink::DeviceSettingsRecord& settings);
+
+  // What the tests of both windows call: an access point and a station of this window shown (the
+  // station's store says so too), and the walk positions of the pages whose place differs between
+  // the windows.
+  void ShowAccessPoint() { ShowDevice(1, AccessPointSettings()); }
+  void ShowStation();
+  static constexpr int kApBrowserNode = 8;
+  static constexpr int kLogoutNode = 12;
   // The one page group box that is visible, or nullptr.
   vcl::TGroupBox* VisiblePage() const;
 };
