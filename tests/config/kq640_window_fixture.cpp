@@ -93,4 +93,16 @@ void Kq640WindowTest::ShowDevice(std::string_view model,
   window->Show();
 }
 
+void Kq640WindowTest::ShowAccessPoint(const configtest::StoreChange& change) {
+  devlink::DeviceSettingsRecord settings = AccessPointSettings();
+  if (change) change(settings);
+  ShowDevice("KQ640+", settings);
+}
+
+void Kq640WindowTest::ShowStation(const configtest::StoreChange& change) {
+  devlink::DeviceSettingsRecord settings = StationSettings();
+  if (change) change(settings);
+  ShowDevice("KQ640", settings);
+}
+
 }  // namespace kq640test

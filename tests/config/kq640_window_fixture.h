@@ -34,8 +34,9 @@ class Kq640WindowTest
 
   // What the tests of both windows call: an access point and a station of this window shown, and
   // the walk positions of the pages whose place differs between the windows.
-  void ShowAccessPoint() { ShowDevice("KQ640+", AccessPointSettings()); }
-  void ShowStation() { ShowDevice("KQ640", StationSettings()); }
+  // The change, when given, is made to the store first.
+  void ShowAccessPoint(const configtest::StoreChange& change = nullptr);
+  void ShowStation(const configtest::StoreChange& change = nullptr);
   static constexpr int kApBrowserNode = 9;
   static constexpr int kLogoutNode = 17;
 };

@@ -82,9 +82,16 @@ void Kq642WindowTest::ShowDevice(int32_t pattern, const devlink::DeviceSettingsR
   window->Show();
 }
 
-void Kq642WindowTest::ShowStation() {
+void Kq642WindowTest::ShowAccessPoint(const configtest::StoreChange& change) {
+  devlink::DeviceSettingsRecord settings = AccessPointSettings();
+  if (change) change(settings);
+  ShowDevice(1, settings);
+}
+
+void Kq642WindowTest::ShowStation(const configtest::StoreChange& change) {
   devlink::DeviceSettingsRecord settings = StationSettings();
   settings.wirelessMode = 2;
+  if (change) change(settings);
   ShowDevice(2, settings);
 }
 

@@ -39,8 +39,9 @@ class Kq642WindowTest : public configtest::ConfigWindowTest<config::TfmKQ642, co
   // What the tests of both windows call: an access point and a station of this window shown (the
   // station's store says so too), and the walk positions of the pages whose place differs between
   // the windows.
-  void ShowAccessPoint() { ShowDevice(1, AccessPointSettings()); }
-  void ShowStation();
+  // The change, when given, is made to the store first.
+  void ShowAccessPoint(const configtest::StoreChange& change = nullptr);
+  void ShowStation(const configtest::StoreChange& change = nullptr);
   static constexpr int kApBrowserNode = 8;
   static constexpr int kLogoutNode = 12;
   // The one page group box that is visible, or nullptr.

@@ -15,6 +15,7 @@
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
 #include "vcl/controls/combo_box.h"
+#include "vcl/controls/edit.h"
 #include "vcl/testing/application.h"
 #include "vcl/testing/user_input.h"
 
@@ -90,6 +91,17 @@ QString LanguageText(std::string_view key) {
 
 QStringList ComboItems(vcl::TComboBox* combo) {
   return combo->Items()->List();
+}
+
+QString Address(const vcl::TMaskEdit* field) {
+  return field->Text().remove(QChar(' '));
+}
+
+void ExpectNotModified(const vcl::TBitBtn* apply, const vcl::TBitBtn* undo) {
+  EXPECT_FALSE(apply->Enabled());
+  EXPECT_FALSE(undo->Enabled());
+  EXPECT_FALSE(apply->HasGlyph());
+  EXPECT_FALSE(undo->HasGlyph());
 }
 
 }  // namespace configtest

@@ -12,9 +12,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
 #include "config/shared/window_unit_state.h"
+#include "link/settings/device_settings.h"
 #include "vcl/core/component.h"
 #include "vcl/forms/application.h"
 #include "vcl/testing/modal.h"
@@ -22,12 +24,16 @@
 namespace vcl {
 class TBitBtn;
 class TComboBox;
+class TMaskEdit;
 class TForm;
 class TTreeNode;
 class TTreeView;
 }  // namespace vcl
 
 namespace configtest {
+
+// A change made to a device-settings store before it is shown.
+using StoreChange = std::function<void(devlink::DeviceSettingsRecord&)>;
 
 // Copies the text into a fixed text field of the store (no NUL when it
 // fills the field).
@@ -56,6 +62,10 @@ QStringList SecondNodeChildren(vcl::TTreeView* tree);
 bool ButtonEnabled(const vcl::TBitBtn* button);
 QString LanguageText(std::string_view key);
 QStringList ComboItems(vcl::TComboBox* combo);
+// A masked address field's text without the blanks of its empty positions.
+QString Address(const vcl::TMaskEdit* field);
+// Expects Apply and Undo disabled and without their glyphs.
+void ExpectNotModified(const vcl::TBitBtn* apply, const vcl::TBitBtn* undo);
 
 // W is the window class, Global the pointer the program keeps it in.
 template <class W, W*& Global>
@@ -85,6 +95,10 @@ class ConfigWindowTest : public ::testing::Test {
   void SelectNode(int walkPosition) { SelectNodeAt(window->PageTree(), walkPosition); }
   // Whether Apply is enabled, which is the window's modified state.
   bool Modified() const { return ButtonEnabled(window->bbnApply); }
+  // Expects the window unmodified: Apply and Undo disabled, without glyphs.
+  void ExpectNotModified() const {
+    configtest::ExpectNotModified(window->bbnApply, window->bbnUndo);
+  }
 
   W* window = nullptr;
   vcl::testing::ModalScript script;
