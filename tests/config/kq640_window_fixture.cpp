@@ -1,7 +1,10 @@
 #include "tests/config/kq640_window_fixture.h"
 
+#include <initializer_list>
+
 #include "browser/browse_state.h"
 #include "link/state/link_state.h"
+#include "vcl/controls/group_box.h"
 
 namespace kq640test {
 
@@ -103,6 +106,21 @@ void Kq640WindowTest::ShowStation(const configtest::StoreChange& change) {
   devlink::DeviceSettingsRecord settings = StationSettings();
   if (change) change(settings);
   ShowDevice("KQ640", settings);
+}
+
+vcl::TGroupBox* Kq640WindowTest::VisiblePage() const {
+  vcl::TGroupBox* shown = nullptr;
+  for (vcl::TGroupBox* page :
+       {window->gbxInfGen, window->gbxConfGen, window->gbxConfEncry, window->gbxWdsMode,
+        window->gbxConfAccessControl, window->gbxConfSNMP, window->gbxConfLog,
+        window->gbxConfAdvanced, window->gbxTcpIpGen, window->gbxStatGen, window->gbxStatApBrowser,
+        window->gbxFwUpgrade, window->gbxAdPassword, window->gbxLogout}) {
+    if (page->Visible()) {
+      EXPECT_EQ(shown, nullptr) << "two pages shown";
+      shown = page;
+    }
+  }
+  return shown;
 }
 
 }  // namespace kq640test

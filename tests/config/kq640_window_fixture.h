@@ -10,6 +10,10 @@
 #include "link/settings/device_settings.h"
 #include "tests/config/window_testing/config_window_test.h"
 
+namespace vcl {
+class TGroupBox;
+}
+
 namespace kq640test {
 
 // A store as an access point reports it: mode AP, infrastructure, channel 6
@@ -39,6 +43,8 @@ class Kq640WindowTest
   void ShowStation(const configtest::StoreChange& change = nullptr);
   static constexpr int kApBrowserNode = 9;
   static constexpr int kLogoutNode = 17;
+  // The one page group box that is visible, or nullptr.
+  vcl::TGroupBox* VisiblePage() const;
 };
 
 }  // namespace kq640test
