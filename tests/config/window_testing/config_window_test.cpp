@@ -11,11 +11,13 @@
 #include "shell/display_text.h"
 #include "shell/language.h"
 #include "shell/message_form.h"
+#include "shell/message_table.h"
 #include "tools/form_renderer/window_frame.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
 #include "vcl/controls/combo_box.h"
 #include "vcl/controls/edit.h"
+#include "vcl/controls/label.h"
 #include "vcl/testing/application.h"
 #include "vcl/testing/user_input.h"
 
@@ -79,6 +81,25 @@ QStringList SecondNodeChildren(vcl::TTreeView* tree) {
   vcl::TTreeNode* configuration = tree->Items()->GetFirstNode()->GetNextSibling();
   for (int i = 0; i < configuration->Count(); ++i) texts << configuration->Item(i)->Text();
   return texts;
+}
+
+vcl::TTreeNode* SelectedNode(vcl::TTreeView* tree) {
+  return tree->Selected();
+}
+
+QString MessageShown() {
+  return shell::MessageForm->Label1->Caption();
+}
+
+void AnswerOk(vcl::TForm& form) {
+  form.SetModalResult(shell::kMessageOk);
+}
+
+QString MessageText(const std::string& keyOrText) {
+  for (const shell::NumberedMessage& entry : shell::kNumberedMessages) {
+    if (entry.textKeys[0] == keyOrText) return LanguageText(keyOrText);
+  }
+  return QString::fromStdString(keyOrText);
 }
 
 bool ButtonEnabled(const vcl::TBitBtn* button) {

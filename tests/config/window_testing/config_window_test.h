@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "config/shared/window_unit_state.h"
@@ -60,10 +61,17 @@ void SelectNodeAt(vcl::TTreeView* tree, int walkPosition);
 // The texts of the second top-level node's children, in tree order.
 QStringList SecondNodeChildren(vcl::TTreeView* tree);
 bool ButtonEnabled(const vcl::TBitBtn* button);
+vcl::TTreeNode* SelectedNode(vcl::TTreeView* tree);
+// The text of the message window now shown, and its answer OK.
+QString MessageShown();
+void AnswerOk(vcl::TForm& form);
 QString LanguageText(std::string_view key);
 QStringList ComboItems(vcl::TComboBox* combo);
 // A masked address field's text without the blanks of its empty positions.
 QString Address(const vcl::TMaskEdit* field);
+// The text a message of this key shows, or the text itself when it is no
+// key of the numbered messages.
+QString MessageText(const std::string& keyOrText);
 // Expects Apply and Undo disabled and without their glyphs.
 void ExpectNotModified(const vcl::TBitBtn* apply, const vcl::TBitBtn* undo);
 
@@ -93,6 +101,24 @@ class ConfigWindowTest : public ::testing::Test {
   vcl::TTreeNode* Node(int walkPosition) const { return NodeAt(window->PageTree(), walkPosition); }
   // Selects the node with this walk position as a click does.
   void SelectNode(int walkPosition) { SelectNodeAt(window->PageTree(), walkPosition); }
+  // What the window's check of its settings did: its result, the messages
+  // shown (each answered with OK), and the node selected while the first
+  // one was shown.
+  struct ValidationOutcome {
+    bool passed = false;
+    QStringList messages;
+    vcl::TTreeNode* selectedDuringMessage = nullptr;
+  };
+  ValidationOutcome Validate() {
+    ValidationOutcome outcome;
+    script.Then([this, &outcome](vcl::TForm& form) {
+      outcome.messages << MessageShown();
+      outcome.selectedDuringMessage = SelectedNode(window->PageTree());
+      AnswerOk(form);
+    });
+    outcome.passed = window->ValidateSettings();
+    return outcome;
+  }
   // Whether Apply is enabled, which is the window's modified state.
   bool Modified() const { return ButtonEnabled(window->bbnApply); }
   // Expects the window unmodified: Apply and Undo disabled, without glyphs.
