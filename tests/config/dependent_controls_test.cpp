@@ -269,20 +269,11 @@ TEST_F(DependentControlsTest, EnterMovesThroughTheStaticAddressFields) {
 // in tests/config_windows).
 TEST_F(DependentControlsTest, TheWdsAndSnmpFieldsMarkTheWindow) {
   ShowDevice("KQ640+", AccessPointSettings());
-  struct Marking {
-    const char* what;
-    std::function<void()> change;
-  };
-  const Marking markings[] = {
+  ExpectEachChangeMarks({
       {"WDS peer", [this] { window->EdtWDSMac3->SetText("x"); }},
       {"community", [this] { window->edtReadWrite->SetText("x"); }},
       {"SNMP", [this] { window->ckbSNMP->SetChecked(false); }},
-  };
-  for (const Marking& m : markings) {
-    window->ClearModified();
-    m.change();
-    EXPECT_TRUE(Modified()) << m.what;
-  }
+  });
 }
 
 TEST_F(DependentControlsTest, DuringADeviceOperationListsChangeNothingAndNothingMarks) {

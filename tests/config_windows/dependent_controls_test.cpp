@@ -28,12 +28,8 @@ TYPED_TEST(DependentControlsTest, WhichFieldsMarkTheWindow) {
     quiet->SetText("typed");
     EXPECT_FALSE(this->Modified()) << quiet->Name().toStdString();
   }
-  struct Marking {
-    const char* what;
-    std::function<void()> change;
-  };
   // Each change moves its control away from what the store showed.
-  const Marking markings[] = {
+  this->ExpectEachChangeMarks({
       {"AP name", [window] { window->edtApName->SetText("x"); }},
       {"ESSID", [window] { window->edtESSID->SetText("x"); }},
       {"new password", [window] { window->edtNewPassword->SetText("x"); }},
@@ -55,13 +51,7 @@ TYPED_TEST(DependentControlsTest, WhichFieldsMarkTheWindow) {
       {"key format",
        [window] { window->rgpKeyFormat->SetItemIndex(1 - window->rgpKeyFormat->ItemIndex()); }},
       {"access control", [window] { window->rgpAccessControl->SetItemIndex(2); }},
-  };
-  for (const Marking& m : markings) {
-    window->ClearModified();
-    m.change();
-    EXPECT_TRUE(this->Modified()) << m.what;
-    EXPECT_TRUE(window->bbnUndo->HasGlyph()) << m.what;
-  }
+  });
 }
 
 }  // namespace

@@ -131,29 +131,10 @@ TYPED_TEST(DeviceOperationsTest, SaveDialogCancelledDoesNothing) {
   EXPECT_TRUE(window->HeartTimer->Enabled());
 }
 
-// A table of five access points around a station.
-void FillSurvey() {
-  devlink::SurveyTableRecord& table = devlink::SurveyTable;
-  table = {};
-  const uint16_t capabilities[] = {0x0011, 0x0002, 0x0001, 0x0001, 0x0011};
-  const uint8_t security[] = {0, 0, 2, 1, 0};
-  table.count = 5;
-  for (int i = 0; i < 5; ++i) {
-    devlink::SurveyEntry& entry = table.entries[i];
-    entry.bssid = {0x02, 0x4B, 0x51, 0x00, 0x01, static_cast<uint8_t>(i + 1)};
-    std::snprintf(entry.essid, sizeof entry.essid, "net%d", i + 1);
-    entry.channel = static_cast<uint8_t>(i + 1);
-    entry.signal = 40;
-    entry.capability = capabilities[i];
-    entry.security = security[i];
-    entry.rates = {2, 4, 11, 22};
-  }
-}
-
 TYPED_TEST(DeviceOperationsTest, FailedSurveyLeavesTheListEmptyAndSkipsTheNextTick) {
   auto* const window = this->window;
   this->OpenStation();
-  FillSurvey();
+  FillSurvey({0x0011, 0x0002, 0x0001, 0x0001, 0x0011});
   window->FillApBrowser();
   ASSERT_GT(window->lvwApBrowser->Items()->Count(), 0);
   window->UnitState().HeartbeatLoggedIn = 1;

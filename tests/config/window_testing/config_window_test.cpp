@@ -106,6 +106,10 @@ bool ButtonEnabled(const vcl::TBitBtn* button) {
   return button->Enabled();
 }
 
+bool ButtonHasGlyph(const vcl::TBitBtn* button) {
+  return button->HasGlyph();
+}
+
 QString LanguageText(std::string_view key) {
   return shell::LangDisplayText(key);
 }

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ class TTreeView;
 }  // namespace vcl
 
 namespace configtest {
+
+// A change a user makes to a window, named for failure messages.
+struct UserChange {
+  const char* what;
+  std::function<void()> make;
+};
 
 // A change made to a device-settings store before it is shown.
 using StoreChange = std::function<void(devlink::DeviceSettingsRecord&)>;
@@ -61,6 +68,7 @@ void SelectNodeAt(vcl::TTreeView* tree, int walkPosition);
 // The texts of the second top-level node's children, in tree order.
 QStringList SecondNodeChildren(vcl::TTreeView* tree);
 bool ButtonEnabled(const vcl::TBitBtn* button);
+bool ButtonHasGlyph(const vcl::TBitBtn* button);
 vcl::TTreeNode* SelectedNode(vcl::TTreeView* tree);
 // The text of the message window now shown, and its answer OK.
 QString MessageShown();
@@ -118,6 +126,16 @@ class ConfigWindowTest : public ::testing::Test {
     });
     outcome.passed = window->ValidateSettings();
     return outcome;
+  }
+  // Expects each change, made to the window cleared of its modified state,
+  // to mark it modified and give Undo its glyph.
+  void ExpectEachChangeMarks(std::initializer_list<UserChange> changes) {
+    for (const UserChange& change : changes) {
+      window->ClearModified();
+      change.make();
+      EXPECT_TRUE(Modified()) << change.what;
+      EXPECT_TRUE(ButtonHasGlyph(window->bbnUndo)) << change.what;
+    }
   }
   // Whether Apply is enabled, which is the window's modified state.
   bool Modified() const { return ButtonEnabled(window->bbnApply); }

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <array>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -31,6 +34,27 @@ inline void PrintTo(const QStringList& texts, std::ostream* out) {
 }
 
 namespace configtest {
+
+// The survey table of five access points around a station, 02:4B:51:00:01:01
+// to :05 named net1 to net5 on channels 1 to 5, all at signal 40 with the
+// rates 1, 2, 5.5 and 11 Mbps, with these capabilities; the third is a WPA,
+// the fourth a WPA-PSK network.
+inline void FillSurvey(const std::array<uint16_t, 5>& capabilities) {
+  devlink::SurveyTableRecord& table = devlink::SurveyTable;
+  table = {};
+  const uint8_t security[] = {0, 0, 2, 1, 0};
+  table.count = 5;
+  for (int i = 0; i < 5; ++i) {
+    devlink::SurveyEntry& entry = table.entries[i];
+    entry.bssid = {0x02, 0x4B, 0x51, 0x00, 0x01, static_cast<uint8_t>(i + 1)};
+    std::snprintf(entry.essid, sizeof entry.essid, "net%d", i + 1);
+    entry.channel = static_cast<uint8_t>(i + 1);
+    entry.signal = 40;
+    entry.capability = capabilities[i];
+    entry.security = security[i];
+    entry.rates = {2, 4, 11, 22};
+  }
+}
 
 template <class Window>
 class WindowOperationsTest : public Window {
