@@ -2,7 +2,6 @@
 // wireless mode, network type, country, B/G mode, security and key format,
 // with their defaults, and the gates that keep the program's own changes
 // and those during a device operation from marking the window.
-#include <functional>
 #include <initializer_list>
 
 #include "config/kq640/kq640_state.h"

@@ -1,6 +1,5 @@
 // Which fields of an access point's pages mark the window modified when
 // they change, and which stay quiet, in both windows.
-#include <functional>
 #include <initializer_list>
 
 #include "tests/config_windows/both_windows.h"

@@ -23,6 +23,24 @@
 
 namespace configtest {
 
+devlink::DeviceSettingsRecord StationStore() {
+  devlink::DeviceSettingsRecord s;
+  s.networkType = 1;
+  s.bgMode = 0;
+  s.transmitRate = 255;
+  s.authentication = 2;
+  s.keyFormat = 1;
+  s.rtsThreshold = 2347;
+  s.fragmentThreshold = 2346;
+  s.beaconInterval = 100;
+  s.dtimPeriod = 1;
+  s.preamble = 2;
+  s.dhcpClient = 1;
+  s.linkQuality = 40;
+  s.stationState = 1;
+  return s;
+}
+
 QImage RenderForm(vcl::TForm& form, const QString& fileName) {
   for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
   const QImage picture =

@@ -50,6 +50,12 @@ void PutText(char (&field)[N], std::string_view text) {
   for (size_t i = 0; i < N; ++i) field[i] = i < text.size() ? text[i] : '\0';
 }
 
+// A station's store as both windows' tests start from it: infrastructure,
+// 802.11b/g at the automatic rate, open authentication with ASCII keys, the
+// radio parameters at their defaults, DHCP on, and a link of quality 40 in
+// the first state.
+devlink::DeviceSettingsRecord StationStore();
+
 // The picture of the form as a user sees it, saved under VELMORA_RENDER_DIR
 // (when set) with the file name given.
 QImage RenderForm(vcl::TForm& form, const QString& fileName);
