@@ -36,12 +36,13 @@ class Kq640WindowTest
   // main window does (the window is hidden first when it is shown).
   void ShowDevice(std::string_view model, const devlink::DeviceSettingsRecord& settings);
 
-  // What the tests of both windows call: an access point and a station of this window shown, and
-  // the walk positions of the pages whose place differs between the windows.
-  // The change, when given, is made to the store first.
+  // What the tests of both windows call. An access point (KQ640+) or a
+  // station (KQ640) of the stores above shown; the change, when given, is
+  // made to the store first.
   void ShowAccessPoint(const configtest::StoreChange& change = nullptr);
   void ShowStation(const configtest::StoreChange& change = nullptr);
-  static constexpr int kApBrowserNode = 9;
+  // The walk position of the Logout page, whose place differs between the
+  // windows.
   static constexpr int kLogoutNode = 17;
   // The one page group box that is visible, or nullptr.
   vcl::TGroupBox* VisiblePage() const;

@@ -36,13 +36,13 @@ class Kq642WindowTest : public configtest::ConfigWindowTest<config::TfmKQ642, co
   // window does (the window is hidden first when it is shown).
   void ShowDevice(int32_t pattern, const devlink::DeviceSettingsRecord& settings);
 
-  // What the tests of both windows call: an access point and a station of this window shown (the
-  // station's store says so too), and the walk positions of the pages whose place differs between
-  // the windows.
-  // The change, when given, is made to the store first.
+  // What the tests of both windows call. An access point (role 1) or a
+  // station (role 2, its store saying so too) of the stores above shown;
+  // the change, when given, is made to the store first.
   void ShowAccessPoint(const configtest::StoreChange& change = nullptr);
   void ShowStation(const configtest::StoreChange& change = nullptr);
-  static constexpr int kApBrowserNode = 8;
+  // The walk position of the Logout page, whose place differs between the
+  // windows.
   static constexpr int kLogoutNode = 12;
   // The one page group box that is visible, or nullptr.
   vcl::TGroupBox* VisiblePage() const;

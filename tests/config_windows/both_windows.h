@@ -23,3 +23,10 @@ struct WindowName {
 };
 
 }  // namespace configtest
+
+// Declares a typed test suite of this name over both windows' fixtures, for
+// tests that need nothing beyond a window's fixture.
+#define BOTH_WINDOWS_TEST_SUITE(Suite) \
+  template <class Window>              \
+  class Suite : public Window {};      \
+  TYPED_TEST_SUITE(Suite, ::configtest::BothWindows, ::configtest::WindowName)

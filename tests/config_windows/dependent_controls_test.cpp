@@ -13,10 +13,7 @@
 namespace configtest {
 namespace {
 
-template <class Window>
-class DependentControlsTest : public Window {};
-
-TYPED_TEST_SUITE(DependentControlsTest, BothWindows, WindowName);
+BOTH_WINDOWS_TEST_SUITE(DependentControlsTest);
 
 TYPED_TEST(DependentControlsTest, WhichFieldsMarkTheWindow) {
   auto* const window = this->window;

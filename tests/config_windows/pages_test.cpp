@@ -29,10 +29,7 @@ struct Pages<kq642test::Kq642WindowTest> {
   static inline const std::vector<int> kOthers = {0, 8, 10, 12};
 };
 
-template <class Window>
-class PagesTest : public Window {};
-
-TYPED_TEST_SUITE(PagesTest, BothWindows, WindowName);
+BOTH_WINDOWS_TEST_SUITE(PagesTest);
 
 TYPED_TEST(PagesTest, SmallScreenPagesScrollAtFiveHundredPixels) {
   auto* const window = this->window;

@@ -17,10 +17,7 @@
 namespace configtest {
 namespace {
 
-template <class Window>
-class ShowSettingsTest : public Window {};
-
-TYPED_TEST_SUITE(ShowSettingsTest, BothWindows, WindowName);
+BOTH_WINDOWS_TEST_SUITE(ShowSettingsTest);
 
 TYPED_TEST(ShowSettingsTest, EdgeValuesShowAsTheTablesSay) {
   using W = std::remove_pointer_t<decltype(this->window)>;
