@@ -8,21 +8,13 @@
 #include "config/shared/dependent_controls.h"
 
 #include <initializer_list>
-#include <span>
 
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
-#include "config/kq640/settings_text.h"
 #include "config/kq640/value_tables.h"
-#include "config/shared/combo_fill.h"
-#include "config/shared/combo_text.h"
 #include "config/shared/control_looks.h"
 #include "config/shared/look_by_flag.h"
-#include "config/shared/wep_key_mask.h"
 #include "link/state/link_state.h"
-#include "shell/combo_texts.h"
-#include "shell/display_text.h"
-#include "vcl/comctrls/list_view.h"
 #include "vcl/controls/buttons.h"
 #include "vcl/controls/check_box.h"
 #include "vcl/controls/combo_box.h"
@@ -33,23 +25,11 @@
 namespace config {
 namespace {
 
-using shell::DisplayText;
-
-constexpr int kAccessPointItem = 0;
-constexpr int kStationItem = 1;
-constexpr int kAdHocItem = 1;
-constexpr int kBOnlyItem = 1;
-constexpr int kDisabledSecurity = 0;
-constexpr int kWpaPsk = 3;
 constexpr int kManualWds = 2;
-constexpr int kOpenAccess = 0;
 constexpr int kDhcpEnabled = 0;
 constexpr int kDefaultPreamble = 2;
-constexpr int kAdHocChannel = 6;
-constexpr int kRefreshGlyph = 6;
 constexpr int kSaveGlyph = 8;
 constexpr int kLoadGlyph = 9;
-constexpr size_t kAdHocSecurityCount = 3;
 
 // The defaults of the Advanced page that a new wireless mode or network type
 // brings.
@@ -69,13 +49,13 @@ void TfmKQ640Plus::cbxWirelessModeChange(vcl::TObject* Sender) {
   if (!Loading) {
     MarkModified();
     kq640::InModeCascade = 1;
-    if (cbxWirelessMode->ItemIndex() == kStationItem) {
+    if (cbxWirelessMode->ItemIndex() == dependent::kStationItem) {
       cbxMacClone->SetChecked(true);
     } else {
       cbxNetworkType->SetItemIndex(0);
     }
     cbxCountry->SetItemIndex(kq640::kUnitedStatesItem);
-    rgpAccessControl->SetItemIndex(kOpenAccess);
+    rgpAccessControl->SetItemIndex(dependent::kOpenAccess);
     rgpAccessControlClick(Sender);
     rgpWDSMode->SetItemIndex(0);
     rgpWDSModeClick(Sender);
@@ -84,107 +64,32 @@ void TfmKQ640Plus::cbxWirelessModeChange(vcl::TObject* Sender) {
     ckbProtect->SetChecked(false);
   }
   const int authentication = cbxAuthType->ItemIndex();
-  const bool accessPoint = cbxWirelessMode->ItemIndex() == kAccessPointItem;
+  const bool accessPoint = cbxWirelessMode->ItemIndex() == dependent::kAccessPointItem;
   if (accessPoint) {
     ckbAnyIP->SetEnabled(true);
     ckbAnyIPClick(Sender);
   }
-
-  cbxMacClone->SetEnabled(!accessPoint);
-  SetLook(cbxNetworkType, !accessPoint);
+  ShowWirelessModeControls(*this, Sender, accessPoint);
+  // WDS, DTIM and the beacon interval apply to an access point only.
   if (accessPoint) {
-    OpenControl(cbxChannel);
-    cbxChannel->SetItemIndex(0);
-  } else if (!ComboHasText(cbxChannel, ChannelText(kAdHocChannel))) {
-    cbxChannel->SetItemIndex(0);
-  }
-  SetLook(cbxRate, !accessPoint);
-  const std::span<const std::string> authTexts(shell::ComboTexts().authenticationTypes);
-  FillCombo(cbxAuthType, accessPoint ? authTexts : authTexts.subspan(1));
-  if (accessPoint) {
-    rgpAccessControl->SetEnabled(true);
-    rgpAccessControlClick(Sender);
     rgpWDSMode->SetEnabled(true);
     rgpWDSModeClick(Sender);
   } else {
-    rgpAccessControl->SetEnabled(false);
-    GreyControl(metMac);
-    GreyButton(btnAddMAC);
-    GreyButton(btnDeleteMAC);
-    GreyControl(lvwAccessControl);
     rgpWDSMode->SetEnabled(false);
     for (vcl::TEdit* peer : {EdtWDSMac1, EdtWDSMac2, EdtWDSMac3, EdtWDSMac4}) GreyControl(peer);
   }
   SetLook(edtDTIM, accessPoint);
   SetLook(edtBeacon, accessPoint);
-  if (Loading) {
-    lvwApBrowser->SetEnabled(!accessPoint);
-    if (accessPoint) {
-      GreyButton(btnRefresh);
-      OpenButton(bbnStaRefresh, kq640PlusBtnImageList, kRefreshGlyph);
-    } else {
-      OpenButton(btnRefresh, kq640PlusBtnImageList, kRefreshGlyph);
-      GreyButton(bbnStaRefresh);
-    }
-  }
-  ckbProtect->SetVisible(accessPoint);
-  ckbHiddenAP->SetEnabled(accessPoint);
+  if (Loading) ShowSurveyButtons(*this, accessPoint);
   btnSaveSettings->SetGlyph(accessPoint ? kq640PlusBtnImageList->GetBitmap(kSaveGlyph) : QPixmap());
   btnLoadSettings->SetGlyph(accessPoint ? kq640PlusBtnImageList->GetBitmap(kLoadGlyph) : QPixmap());
-
-  cbxAuthType->SetItemIndex(Loading ? authentication : 0);
-  cbxNetworkTypeChange(Sender);
-
-  const QString storedEssid = DisplayText(kq640::StoredText(devlink::DeviceSettings.essid));
-  if (accessPoint) {
-    edtESSID->SetText(Loading && !storedEssid.isEmpty() ? storedEssid : QStringLiteral("Wireless"));
-  } else if (cbxWirelessMode->ItemIndex() == kStationItem) {
-    if (!Loading || storedEssid.isEmpty()) edtESSID->SetText(QStringLiteral("ANY"));
-  }
-  kq640::InModeCascade = 0;
+  FinishWirelessModeChange(*this, Sender, authentication, accessPoint);
 }
 
 void TfmKQ640Plus::cbxNetworkTypeChange(vcl::TObject* Sender) {
-  if (kq640::SuppressChanges) return;
-  if (!Loading) {
-    MarkModified();
-    cbxWepMode->SetItemIndex(kDisabledSecurity);
-    cbxWepModeChange(Sender);
-    edtESSID->SetText(QStringLiteral("ANY"));
-    cbxRate->SetItemIndex(0);
-    cbxMacClone->SetChecked(true);
-    kq640::InModeCascade = 1;
-    cbxCountry->SetItemIndex(kq640::kUnitedStatesItem);
+  NetworkTypeChanged(*this, Sender, kq640::kUnitedStatesItem, [this] {
     PutRadioDefaults(edtRTS, edtFrag, edtDTIM, edtBeacon, cbxPreamble);
-  }
-  cbxMode->SetItemIndex(kq640::BgModeItem(devlink::DeviceSettings.bgMode));
-  int security = cbxWepMode->ItemIndex();
-  const std::span<const std::string> securityTexts(shell::ComboTexts().securityModes);
-  if (cbxNetworkType->ItemIndex() == kAdHocItem) {
-    OpenControl(cbxChannel);
-    if (!Loading) cbxMode->SetItemIndex(kBOnlyItem);
-    FillCombo(cbxWepMode, securityTexts.first(kAdHocSecurityCount));
-    if (security == kWpaPsk) security = kDisabledSecurity;
-    cbxWepMode->SetItemIndex(security);
-    cbxWepModeChange(Sender);
-    if (cbxNetworkType->Enabled()) {
-      ckbAnyIP->SetEnabled(false);
-      GreyControl(edtDNSAddress);
-    }
-  } else {
-    GreyControl(cbxChannel);
-    if (!Loading) cbxMode->SetItemIndex(0);
-    FillCombo(cbxWepMode, securityTexts);
-    cbxWepMode->SetItemIndex(security);
-    if (cbxNetworkType->Enabled()) {
-      ckbAnyIP->SetEnabled(true);
-      ckbAnyIPClick(Sender);
-    }
-  }
-  if (cbxWirelessMode->ItemIndex() != kStationItem) OpenControl(cbxChannel);
-  cbxModeChange(Sender);
-  cbxCountryChange(Sender);
-  kq640::InModeCascade = 0;
+  });
 }
 
 void TfmKQ640Plus::cbxWepModeChange(vcl::TObject* Sender) {

@@ -64,12 +64,16 @@ void TfmKQ640Plus::AdjustTreeForDevice() {
   vcl::TTreeNode* configuration = encryption->Parent();
   const bool accessPoint = kq640::IsAccessPointModel(devlink::CurrentModel);
 
+  // Only Configuration children count: with missing or equal language texts
+  // a top-level node could carry the text of a child and must stay.
+  const auto isChild = [&](vcl::TTreeNode* node, const char* key) {
+    return node != nullptr && node->Parent() == configuration && NodeHasText(node, key);
+  };
   const auto deleteFollowing = [&](const char* key) {
-    if (NodeHasText(encryption->GetNext(), key))
-      DeletePageNode<TfmKQ640Plus>(encryption->GetNext());
+    if (isChild(encryption->GetNext(), key)) DeletePageNode<TfmKQ640Plus>(encryption->GetNext());
   };
   const auto addMissing = [&](vcl::TTreeNode* next, const char* key) {
-    if (!NodeHasText(next, key))
+    if (!isChild(next, key))
       AddChildNode(tvwKQ640Plus, configuration, key, kConfigurationChildImage);
     return next != nullptr ? next->GetNext() : nullptr;
   };

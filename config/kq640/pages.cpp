@@ -4,28 +4,18 @@
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
 #include "config/kq640/value_tables.h"
-#include "config/shared/control_looks.h"
-#include "config/shared/general_blocks.h"
 #include "config/shared/page_groups.h"
+#include "config/shared/page_showers.h"
 #include "config/shared/page_tree.h"
 #include "link/state/link_state.h"
-#include "shell/display_text.h"
-#include "vcl/comctrls/list_view.h"
 #include "vcl/comctrls/tree_view.h"
-#include "vcl/controls/buttons.h"
-#include "vcl/controls/edit.h"
 #include "vcl/controls/group_box.h"
-#include "vcl/controls/label.h"
-#include "vcl/controls/panel.h"
-#include "vcl/controls/progress_bar.h"
 #include "vcl/controls/scroll_box.h"
-#include "vcl/controls/status_bar.h"
 
 namespace config {
 namespace {
 
 constexpr int kLogoutTopPage = 5;
-constexpr uint8_t kAdHocNetwork = 2;
 constexpr uint8_t kStationMode = 2;
 // Station-only models have no WDS, Access Control and SNMP children, so
 // their third Configuration child is the settings-file page.
@@ -42,58 +32,26 @@ void TfmKQ640Plus::tvwKQ640PlusChange(vcl::TObject* Sender, vcl::TTreeNode* Node
 }
 
 void TfmKQ640Plus::ShowPage(int top, int child) {
-  HideAllPages();
-  switch (top) {
-    case 0:
-      if (child == 0) ShowPageInformation();
-      break;
-    case 1:
-      if (!kq640::IsAccessPointModel(devlink::CurrentModel) && child >= 2) {
-        child += kStationChildShift;
-      }
-      switch (child) {
-        case 0:
-          ShowPageGeneral();
-          break;
-        case 1:
-          ShowPageEncryption();
-          break;
-        case 2:
-          ShowPageWds();
-          break;
-        case 3:
-          ShowPageAccessControl();
-          break;
-        case 4:
-          ShowPageSnmp();
-          break;
-        case 5:
-          ShowPageParameterLog();
-          break;
-        case 6:
-          ShowPageAdvanced();
-          break;
-        default:
-          break;
-      }
-      break;
-    case 2:
-      if (child == 0) ShowPageTcpIp();
-      break;
-    case 3:
-      if (child == 0) ShowPageApBrowser();
-      break;
-    case 4:
-      if (child == 0) ShowPageUpgrade();
-      if (child == 1) ShowPagePassword();
-      break;
-    case kLogoutTopPage:
-      ShowPageLogout();
-      break;
-    default:
-      break;
+  using P = PageEntry<TfmKQ640Plus>;
+  static constexpr P kPages[] = {
+      {0, 0, &TfmKQ640Plus::ShowPageInformation},
+      {1, 0, &TfmKQ640Plus::ShowPageGeneral},
+      {1, 1, &TfmKQ640Plus::ShowPageEncryption},
+      {1, 2, &TfmKQ640Plus::ShowPageWds},
+      {1, 3, &TfmKQ640Plus::ShowPageAccessControl},
+      {1, 4, &TfmKQ640Plus::ShowPageSnmp},
+      {1, 5, &TfmKQ640Plus::ShowPageParameterLog},
+      {1, 6, &TfmKQ640Plus::ShowPageAdvanced},
+      {2, 0, &TfmKQ640Plus::ShowPageTcpIp},
+      {3, 0, &TfmKQ640Plus::ShowPageApBrowser},
+      {4, 0, &TfmKQ640Plus::ShowPageUpgrade},
+      {4, 1, &TfmKQ640Plus::ShowPagePassword},
+      {kLogoutTopPage, P::kAnyChild, &TfmKQ640Plus::ShowPageLogout},
+  };
+  if (top == 1 && !kq640::IsAccessPointModel(devlink::CurrentModel) && child >= 2) {
+    child += kStationChildShift;
   }
-  GreyButton(btnConnect);
+  ShowPageAt<TfmKQ640Plus>(*this, kPages, top, child);
 }
 
 void TfmKQ640Plus::HideAllPages() {
@@ -110,16 +68,11 @@ void TfmKQ640Plus::ShowPageInformation() {
 }
 
 void TfmKQ640Plus::ShowPageGeneral() {
-  ShowPageGroup(gbxConfGen);
-  ArrangeGeneralBlocks(*this, devlink::DeviceSettings.wirelessMode == kStationMode,
-                       devlink::DeviceSettings.networkType == kAdHocNetwork);
-  FitPageToSmallScreen(gbxConfGen, MainScrollBox);
+  ShowGeneralPage(*this, devlink::DeviceSettings.wirelessMode == kStationMode);
 }
 
 void TfmKQ640Plus::ShowPageEncryption() {
-  edtPassphrase->SetText(QString());
-  ShowPageGroup(gbxConfEncry);
-  FitPageToSmallScreen(gbxConfEncry, MainScrollBox);
+  ShowEncryptionPage(*this);
 }
 
 void TfmKQ640Plus::ShowPageWds() {
@@ -128,8 +81,7 @@ void TfmKQ640Plus::ShowPageWds() {
 }
 
 void TfmKQ640Plus::ShowPageAccessControl() {
-  ShowPageGroup(gbxConfAccessControl);
-  FitPageToSmallScreen(gbxConfAccessControl, MainScrollBox);
+  ShowAccessControlPage(*this);
 }
 
 void TfmKQ640Plus::ShowPageSnmp() {
@@ -141,8 +93,7 @@ void TfmKQ640Plus::ShowPageParameterLog() {
 }
 
 void TfmKQ640Plus::ShowPageAdvanced() {
-  ShowPageGroup(gbxConfAdvanced);
-  FitPageToSmallScreen(gbxConfAdvanced, MainScrollBox);
+  ShowAdvancedPage(*this);
 }
 
 void TfmKQ640Plus::ShowPageTcpIp() {
@@ -150,9 +101,7 @@ void TfmKQ640Plus::ShowPageTcpIp() {
 }
 
 void TfmKQ640Plus::ShowPageApBrowser() {
-  lvwApBrowser->SetViewStyle(vcl::vsReport);
-  lvwApBrowser->SetShowColumnHeaders(true);
-  ShowPageGroup(gbxStatApBrowser);
+  ShowApBrowserPage(*this);
 }
 
 void TfmKQ640Plus::ShowPageUpgrade() {
@@ -164,8 +113,7 @@ void TfmKQ640Plus::ShowPagePassword() {
 }
 
 void TfmKQ640Plus::ShowPageLogout() {
-  ShowPageGroup(gbxLogout);
-  bbnOK->SetFocus();
+  ShowLogoutPage(*this);
 }
 
 }  // namespace config

@@ -5,14 +5,13 @@
 #include "config/shared/validate_settings.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "config/kq640/fm_kq640plus.h"
 #include "config/kq640/kq640_state.h"
 #include "config/kq640/settings_text.h"
 #include "config/kq640/value_tables.h"
+#include "config/shared/access_list.h"
 #include "config/shared/tree_nodes.h"
 #include "link/state/link_state.h"
 #include "shell/address_checks.h"
@@ -34,10 +33,6 @@ namespace {
 
 constexpr shell::MessageKind kEssidAny = 36;       // "MSG_XESSIDANY"
 constexpr shell::MessageKind kWdsPeerDenied = 52;  // "MSG_WDSAC"
-constexpr shell::MessageKind kBadMac = 19;         // "MSG_XACCESS"
-constexpr shell::MessageKind kOwnMac = 43;         // "MSG_MACITSELF"
-constexpr shell::MessageKind kMulticastMac = 44;   // "MSG_MACMULTICAST"
-constexpr shell::MessageKind kBroadcastMac = 45;   // "MSG_MACBROADCAST"
 constexpr shell::MessageKind kRepeatedMac = 33;    // "MSG_XMACREPEAT"
 constexpr shell::MessageKind kBadAddress = 21;     // "MSG_XIP"
 constexpr shell::MessageKind kBadNetmask = 22;     // "MSG_XNETMASK"
@@ -46,7 +41,6 @@ constexpr shell::MessageKind kBadGateway = 23;     // "MSG_XGATEWAY"
 constexpr int kManualWdsItem = 2;
 constexpr int kDenyItem = 2;
 constexpr int kDhcpOffItem = 1;
-constexpr size_t kMacTextLength = 17;
 
 // Walk positions of the pages' nodes from the first node (each node, then
 // its children).
@@ -61,27 +55,6 @@ constexpr int kTcpIpGeneralPositionStation = 8;
 
 std::string Bytes(const vcl::TCustomEdit* edit) {
   return shell::TypedBytes(edit->Text());
-}
-
-std::string_view FirstMacCharacters(std::string_view text) {
-  return text.substr(0, kMacTextLength);
-}
-
-// The message kind of a WDS peer's CheckMacText code; nothing for a peer
-// that passes (an empty field included).
-std::optional<shell::MessageKind> WdsPeerFailure(shell::MacCheckCode code) {
-  switch (code) {
-    case shell::MacCheckCode::kBadFormat:
-      return kBadMac;
-    case shell::MacCheckCode::kOwnAddress:
-      return kOwnMac;
-    case shell::MacCheckCode::kGroupAddress:
-      return kMulticastMac;
-    case shell::MacCheckCode::kBroadcast:
-      return kBroadcastMac;
-    default:
-      return std::nullopt;
-  }
 }
 
 // One run of the checks over the window's controls: the checks shared with
@@ -118,7 +91,7 @@ class SettingsCheck {
     if (!accessPoint_ || w_.rgpWDSMode->ItemIndex() != kManualWdsItem) return true;
     vcl::TEdit* const peers[] = {w_.EdtWDSMac1, w_.EdtWDSMac2, w_.EdtWDSMac3, w_.EdtWDSMac4};
     std::string texts[4];
-    for (int i = 0; i < 4; ++i) texts[i] = std::string(FirstMacCharacters(Bytes(peers[i])));
+    for (int i = 0; i < 4; ++i) texts[i] = MacFieldText(peers[i]);
 
     // The MAC part of each peer, as the set request carries it, is compared.
     if (w_.rgpAccessControl->ItemIndex() == kDenyItem) {
@@ -134,9 +107,10 @@ class SettingsCheck {
     }
     vcl::TTreeNode* wds = NodeAt(kWdsPosition);
     for (int i = 0; i < 4; ++i) {
+      // An empty peer field is no peer: it passes.
       const uint32_t result = shell::CheckMacText(texts[i], devlink::DeviceSettings.mac);
-      if (const auto kind = WdsPeerFailure(shell::MacCheckCodeOf(result))) {
-        return Reject(*kind, wds, peers[i]);
+      if (const shell::MessageKind kind = MacRefusalKind(shell::MacCheckCodeOf(result))) {
+        return Reject(kind, wds, peers[i]);
       }
     }
     for (int a = 0; a < 4; ++a) {

@@ -11,6 +11,8 @@ int ItemFrom(int value, int first, int count) {
   return item >= 0 && item < count ? item : -1;
 }
 
+constexpr CountryList kCountries{kCountryTable, kUnitedStatesItem};
+
 }  // namespace
 
 bool IsAccessPointModel(std::string_view model) {
@@ -49,11 +51,29 @@ uint32_t RateCode(int item) {
   return kRateCodes[item];
 }
 
-int CountryItem(uint32_t code) {
-  for (size_t i = 0; i < kCountryTable.size(); ++i) {
-    if (kCountryTable[i].code == code) return static_cast<int>(i);
+int CountryList::ItemOf(uint32_t code) const {
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (table[i].code == code) return static_cast<int>(i);
   }
-  return kUnitedStatesItem;
+  return unitedStatesItem;
+}
+
+CountryEntry CountryList::OfItem(int item) const {
+  if (item < 0 || item >= static_cast<int>(table.size())) return table[unitedStatesItem];
+  return table[item];
+}
+
+int CountryList::ChannelItem(uint8_t channel, uint32_t countryCode) const {
+  const CountryEntry country = OfItem(ItemOf(countryCode));
+  return ItemFrom(channel, country.firstChannel, country.lastChannel - country.firstChannel + 1);
+}
+
+uint8_t CountryList::ChannelValue(int item, int countryItem) const {
+  return static_cast<uint8_t>(item + OfItem(countryItem).firstChannel);
+}
+
+int CountryItem(uint32_t code) {
+  return kCountries.ItemOf(code);
 }
 
 uint32_t CountryCode(int item) {
@@ -61,19 +81,15 @@ uint32_t CountryCode(int item) {
 }
 
 CountryEntry CountryOfItem(int item) {
-  if (item < 0 || item >= static_cast<int>(kCountryTable.size())) {
-    return kCountryTable[kUnitedStatesItem];
-  }
-  return kCountryTable[item];
+  return kCountries.OfItem(item);
 }
 
 int ChannelItem(uint8_t channel, uint32_t countryCode) {
-  const CountryEntry country = CountryOfItem(CountryItem(countryCode));
-  return ItemFrom(channel, country.firstChannel, country.lastChannel - country.firstChannel + 1);
+  return kCountries.ChannelItem(channel, countryCode);
 }
 
 uint8_t ChannelValue(int item, int countryItem) {
-  return static_cast<uint8_t>(item + CountryOfItem(countryItem).firstChannel);
+  return kCountries.ChannelValue(item, countryItem);
 }
 
 int SecurityItem(uint8_t stored) {

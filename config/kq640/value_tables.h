@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace config::kq640 {
@@ -58,6 +59,38 @@ inline constexpr std::array<CountryEntry, 12> kCountryTable = {{
     {840, 1, 11},   // United States
 }};
 inline constexpr int kUnitedStatesItem = 11;
+inline constexpr uint32_t kChinaCode = 156;
+
+// The table without the country of `code`, in the same order; a code that
+// the table lacks does not compile in a constant.
+template <size_t N>
+constexpr std::array<CountryEntry, N - 1> CountriesWithout(const std::array<CountryEntry, N>& table,
+                                                           uint32_t code) {
+  std::array<CountryEntry, N - 1> rest{};
+  size_t kept = 0;
+  for (const CountryEntry& entry : table) {
+    if (entry.code == code) continue;
+    if (kept == rest.size()) throw "the table lacks the country";
+    rest[kept++] = entry;
+  }
+  return rest;
+}
+
+// The lookups over one window's country list: an unknown code shows the
+// United States item, and an item outside the list offers and writes the
+// United States.
+struct CountryList {
+  std::span<const CountryEntry> table;
+  int unitedStatesItem;
+
+  int ItemOf(uint32_t code) const;
+  CountryEntry OfItem(int item) const;
+  // The item counts from the first channel of the country shown; a stored
+  // channel outside its range has no item.
+  int ChannelItem(uint8_t channel, uint32_t countryCode) const;
+  uint8_t ChannelValue(int item, int countryItem) const;
+};
+
 // An unknown code shows the United States.
 int CountryItem(uint32_t code);
 // No item (or one outside the table) writes the United States.

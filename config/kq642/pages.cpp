@@ -5,28 +5,18 @@
 #include "config/kq642/fm_kq642.h"
 #include "config/kq642/kq642_state.h"
 #include "config/kq642/value_tables.h"
-#include "config/shared/control_looks.h"
-#include "config/shared/general_blocks.h"
 #include "config/shared/page_groups.h"
+#include "config/shared/page_showers.h"
 #include "config/shared/page_tree.h"
 #include "link/state/link_state.h"
-#include "shell/display_text.h"
-#include "vcl/comctrls/list_view.h"
 #include "vcl/comctrls/tree_view.h"
-#include "vcl/controls/buttons.h"
-#include "vcl/controls/edit.h"
 #include "vcl/controls/group_box.h"
-#include "vcl/controls/label.h"
-#include "vcl/controls/panel.h"
-#include "vcl/controls/progress_bar.h"
 #include "vcl/controls/scroll_box.h"
-#include "vcl/controls/status_bar.h"
 
 namespace config {
 namespace {
 
 constexpr int kLogoutTopPage = 4;
-constexpr uint8_t kAdHocNetwork = 2;
 
 }  // namespace
 
@@ -39,46 +29,20 @@ void TfmKQ642::tvwKQ642Change(vcl::TObject* Sender, vcl::TTreeNode* Node) {
 }
 
 void TfmKQ642::ShowPage(int top, int child) {
-  HideAllPages();
-  switch (top) {
-    case 0:
-      if (child == 0) ShowPageInformation();
-      break;
-    case 1:
-      switch (child) {
-        case 0:
-          ShowPageGeneral();
-          break;
-        case 1:
-          ShowPageEncryption();
-          break;
-        case 2:
-          ShowPageAdvanced();
-          break;
-        case 3:
-          ShowPageAccessControl();
-          break;
-        case 4:
-          ShowPageParameterLog();
-          break;
-        default:
-          break;
-      }
-      break;
-    case 2:
-      if (child == 0) ShowPageApBrowser();
-      break;
-    case 3:
-      if (child == 0) ShowPageUpgrade();
-      if (child == 1) ShowPagePassword();
-      break;
-    case kLogoutTopPage:
-      ShowPageLogout();
-      break;
-    default:
-      break;
-  }
-  GreyButton(btnConnect);
+  using P = PageEntry<TfmKQ642>;
+  static constexpr P kPages[] = {
+      {0, 0, &TfmKQ642::ShowPageInformation},
+      {1, 0, &TfmKQ642::ShowPageGeneral},
+      {1, 1, &TfmKQ642::ShowPageEncryption},
+      {1, 2, &TfmKQ642::ShowPageAdvanced},
+      {1, 3, &TfmKQ642::ShowPageAccessControl},
+      {1, 4, &TfmKQ642::ShowPageParameterLog},
+      {2, 0, &TfmKQ642::ShowPageApBrowser},
+      {3, 0, &TfmKQ642::ShowPageUpgrade},
+      {3, 1, &TfmKQ642::ShowPagePassword},
+      {kLogoutTopPage, P::kAnyChild, &TfmKQ642::ShowPageLogout},
+  };
+  ShowPageAt<TfmKQ642>(*this, kPages, top, child);
 }
 
 void TfmKQ642::HideAllPages() {
@@ -94,21 +58,15 @@ void TfmKQ642::ShowPageInformation() {
 }
 
 void TfmKQ642::ShowPageGeneral() {
-  ShowPageGroup(gbxConfGen);
-  ArrangeGeneralBlocks(*this, !kq642::IsAccessPointRole(DevicePattern),
-                       devlink::DeviceSettings.networkType == kAdHocNetwork);
-  FitPageToSmallScreen(gbxConfGen, MainScrollBox);
+  ShowGeneralPage(*this, !kq642::IsAccessPointRole(DevicePattern));
 }
 
 void TfmKQ642::ShowPageEncryption() {
-  edtPassphrase->SetText(QString());
-  ShowPageGroup(gbxConfEncry);
-  FitPageToSmallScreen(gbxConfEncry, MainScrollBox);
+  ShowEncryptionPage(*this);
 }
 
 void TfmKQ642::ShowPageAccessControl() {
-  ShowPageGroup(gbxConfAccessControl);
-  FitPageToSmallScreen(gbxConfAccessControl, MainScrollBox);
+  ShowAccessControlPage(*this);
 }
 
 void TfmKQ642::ShowPageParameterLog() {
@@ -116,14 +74,11 @@ void TfmKQ642::ShowPageParameterLog() {
 }
 
 void TfmKQ642::ShowPageAdvanced() {
-  ShowPageGroup(gbxConfAdvanced);
-  FitPageToSmallScreen(gbxConfAdvanced, MainScrollBox);
+  ShowAdvancedPage(*this);
 }
 
 void TfmKQ642::ShowPageApBrowser() {
-  lvwApBrowser->SetViewStyle(vcl::vsReport);
-  lvwApBrowser->SetShowColumnHeaders(true);
-  ShowPageGroup(gbxStatApBrowser);
+  ShowApBrowserPage(*this);
 }
 
 void TfmKQ642::ShowPageUpgrade() {
@@ -135,8 +90,7 @@ void TfmKQ642::ShowPagePassword() {
 }
 
 void TfmKQ642::ShowPageLogout() {
-  ShowPageGroup(gbxLogout);
-  bbnOK->SetFocus();
+  ShowLogoutPage(*this);
 }
 
 }  // namespace config

@@ -2,7 +2,7 @@
 // window, and whether the new settings need the device to restart. The
 // window sends no DHCP or address, wireless-mode, WDS or SNMP element; its
 // country and channel follow its eleven-country table. An access point adds
-// its access list.
+// its access list; every other role is shown and sent as a station.
 #include "config/shared/settings_list.h"
 
 #include <optional>
@@ -12,17 +12,12 @@
 #include "config/kq642/value_tables.h"
 
 namespace config {
-namespace {
-
-constexpr int32_t kStationRole = 2;
-
-}  // namespace
-
 std::optional<size_t> TfmKQ642::BuildSettingsList(std::span<uint8_t> list) {
   ElementListWriter writer(list);
+  // Any role but the access point is shown as a station, and sent as one.
   if (kq642::IsAccessPointRole(DevicePattern)) {
     AppendApSettings(writer);
-  } else if (DevicePattern == kStationRole) {
+  } else {
     AppendCommonSettings(writer);
   }
   return writer.Finish();

@@ -31,19 +31,9 @@ inline constexpr std::array<std::string_view, 11> kCountryKeys = {
     "CBX_COUNTRY_AFRICA", "CBX_COUNTRY_ASIA",      "CBX_COUNTRY_AUSTRALIA",    "CBX_COUNTRY_CANADA",
     "CBX_COUNTRY_EUROPE", "CBX_COUNTRY_FRANCE",    "CBX_COUNTRY_ISRAEL",       "CBX_COUNTRY_JAPAN",
     "CBX_COUNTRY_MEXICO", "CBX_COUNTRY_S_AMERICA", "CBX_COUNTRY_UNITED_STATES"};
-inline constexpr std::array<kq640::CountryEntry, 11> kCountryTable = {{
-    {12, 1, 13},    // Africa
-    {51, 1, 13},    // Asia
-    {36, 1, 13},    // Australia
-    {124, 1, 11},   // Canada
-    {8, 1, 13},     // Europe
-    {250, 10, 13},  // France
-    {376, 5, 7},    // Israel
-    {392, 1, 13},   // Japan
-    {484, 11, 11},  // Mexico
-    {32, 1, 13},    // South America
-    {840, 1, 11},   // United States
-}};
+// The KQ640 window's countries without China, in the same order.
+inline constexpr std::array<kq640::CountryEntry, 11> kCountryTable =
+    kq640::CountriesWithout(kq640::kCountryTable, kq640::kChinaCode);
 inline constexpr int kUnitedStatesItem = 10;
 
 // Read: a code not in the table (China's 156 included) shows the United States.

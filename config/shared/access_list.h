@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "shell/display_text.h"
+#include "shell/mac_text.h"
 #include "shell/message_form.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/controls/edit.h"
@@ -19,6 +20,10 @@ inline constexpr size_t kMacTextLength = 17;
 
 // The first 17 characters of the field, as the address field takes them.
 std::string MacFieldText(const vcl::TCustomEdit* edit);
+// The message kind of a CheckMacText code that refuses an address: a bad
+// format, the device's own, a group or the broadcast address; 0 for any
+// other code (an empty text included).
+shell::MessageKind MacRefusalKind(shell::MacCheckCode code);
 // The message kind that refuses the address text, or 0 when it is a
 // station address other than the device's own.
 shell::MessageKind AccessListMacFailure(std::string_view text);

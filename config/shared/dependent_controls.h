@@ -1,12 +1,13 @@
 // The dependent controls that both configuration windows handle alike: the
-// security mode decides the key and pass-phrase fields, the key format their
-// length and the characters typed, the B/G mode the rates, the country the
-// channels, the access-control mode the list editor and Any IP the DNS
-// address. Templates over the window class, whose components both windows
-// name alike; the unit state comes through UnitState(). While the program
-// fills the controls (Loading) the handlers only rebuild; a change by the
-// user also marks the window. While a device operation runs
-// (SuppressChanges) the list handlers change nothing.
+// wireless mode decides which controls apply (each window adds its own), the
+// network type the security modes offered, the security mode the key and
+// pass-phrase fields, the key format their length and the characters typed,
+// the B/G mode the rates, the country the channels, the access-control mode
+// the list editor and Any IP the DNS address. Templates over the window
+// class, whose components both windows name alike; the unit state comes
+// through UnitState(). While the program fills the controls (Loading) the
+// handlers only rebuild; a change by the user also marks the window. While a
+// device operation runs (SuppressChanges) the list handlers change nothing.
 #pragma once
 
 #include <QString>
@@ -14,13 +15,17 @@
 #include <span>
 #include <string>
 
+#include "config/kq640/settings_text.h"
+#include "config/kq640/value_tables.h"
 #include "config/shared/combo_fill.h"
 #include "config/shared/combo_text.h"
 #include "config/shared/control_looks.h"
 #include "config/shared/look_by_flag.h"
 #include "config/shared/wep_key_mask.h"
 #include "config/shared/window_unit_state.h"
+#include "link/state/link_state.h"
 #include "shell/combo_texts.h"
+#include "shell/display_text.h"
 #include "shell/key_text.h"
 #include "shell/message_form.h"
 #include "shell/message_table.h"
@@ -34,7 +39,11 @@
 namespace config {
 
 namespace dependent {
+inline constexpr int kAccessPointItem = 0;
+inline constexpr int kStationItem = 1;
 inline constexpr int kDisabledSecurity = 0;
+inline constexpr int kWpaPsk = 3;
+inline constexpr size_t kAdHocSecurityCount = 3;
 inline constexpr int kAsciiKeys = 0;
 inline constexpr int kBOnlyItem = 1;
 inline constexpr int kAdHocItem = 1;
@@ -42,6 +51,7 @@ inline constexpr int kOpenAccess = 0;
 inline constexpr int kAdHocChannel = 6;
 inline constexpr int kAddGlyph = 3;
 inline constexpr int kDeleteGlyph = 4;
+inline constexpr int kRefreshGlyph = 6;
 }  // namespace dependent
 
 // The display text of channel 1 to 14.
@@ -181,6 +191,124 @@ template <class W>
 void AnyIpChanged(W& w, vcl::TObject* sender) {
   SetLook(w.edtDNSAddress, w.ckbAnyIP->Checked());
   w.ChangeConfig(sender);
+}
+
+// The controls that the wireless mode opens or greys: an access point offers
+// all authentication types and its access-control list, has the channel
+// list open at its first channel and greys the network type and the rate; a
+// station keeps channel 6 if the list offers it and greys the access list.
+// Protection is shown and the hidden ESSID offered for an access point only.
+template <class W>
+void ShowWirelessModeControls(W& w, vcl::TObject* sender, bool accessPoint) {
+  w.cbxMacClone->SetEnabled(!accessPoint);
+  SetLook(w.cbxNetworkType, !accessPoint);
+  if (accessPoint) {
+    OpenControl(w.cbxChannel);
+    w.cbxChannel->SetItemIndex(0);
+  } else if (!ComboHasText(w.cbxChannel, ChannelText(dependent::kAdHocChannel))) {
+    w.cbxChannel->SetItemIndex(0);
+  }
+  SetLook(w.cbxRate, !accessPoint);
+  const std::span<const std::string> authTexts(shell::ComboTexts().authenticationTypes);
+  FillCombo(w.cbxAuthType, accessPoint ? authTexts : authTexts.subspan(1));
+  if (accessPoint) {
+    w.rgpAccessControl->SetEnabled(true);
+    w.rgpAccessControlClick(sender);
+  } else {
+    w.rgpAccessControl->SetEnabled(false);
+    GreyControl(w.metMac);
+    GreyButton(w.btnAddMAC);
+    GreyButton(w.btnDeleteMAC);
+    GreyControl(w.lvwAccessControl);
+  }
+  w.ckbProtect->SetVisible(accessPoint);
+  w.ckbHiddenAP->SetEnabled(accessPoint);
+}
+
+// Only a station surveys its surroundings; only an access point lists its
+// stations.
+template <class W>
+void ShowSurveyButtons(W& w, bool accessPoint) {
+  w.lvwApBrowser->SetEnabled(!accessPoint);
+  if (accessPoint) {
+    GreyButton(w.btnRefresh);
+    OpenButton(w.bbnStaRefresh, w.ButtonImages(), dependent::kRefreshGlyph);
+  } else {
+    OpenButton(w.btnRefresh, w.ButtonImages(), dependent::kRefreshGlyph);
+    GreyButton(w.bbnStaRefresh);
+  }
+}
+
+// The end of a wireless-mode change: the authentication type selected before
+// the list was refilled comes back while loading (else the first), the
+// network type is laid out, and the ESSID becomes the stored one or
+// "Wireless" for an access point, "ANY" for a station unless a stored one
+// is shown.
+template <class W>
+void FinishWirelessModeChange(W& w, vcl::TObject* sender, int authentication, bool accessPoint) {
+  w.cbxAuthType->SetItemIndex(w.Loading ? authentication : 0);
+  w.cbxNetworkTypeChange(sender);
+
+  const QString storedEssid = shell::DisplayText(kq640::StoredText(devlink::DeviceSettings.essid));
+  if (accessPoint) {
+    w.edtESSID->SetText(w.Loading && !storedEssid.isEmpty() ? storedEssid
+                                                            : QStringLiteral("Wireless"));
+  } else if (w.cbxWirelessMode->ItemIndex() == dependent::kStationItem) {
+    if (!w.Loading || storedEssid.isEmpty()) w.edtESSID->SetText(QStringLiteral("ANY"));
+  }
+  W::UnitState().InModeCascade = 0;
+}
+
+// The network type decides the security modes offered: Ad-Hoc offers
+// Disable and the two WEP modes (WPA-PSK falls back to Disable), opens the
+// channel list and closes Any IP for a station. A change by the user first
+// puts in the defaults of a new network type, the country
+// `unitedStatesItem` among them; `putWindowDefaults()` then puts in those
+// that only the window resets.
+template <class W, class PutWindowDefaults>
+void NetworkTypeChanged(W& w, vcl::TObject* sender, int unitedStatesItem,
+                        PutWindowDefaults putWindowDefaults) {
+  WindowUnitState& unit = W::UnitState();
+  if (unit.SuppressChanges) return;
+  if (!w.Loading) {
+    w.MarkModified();
+    w.cbxWepMode->SetItemIndex(dependent::kDisabledSecurity);
+    w.cbxWepModeChange(sender);
+    w.edtESSID->SetText(QStringLiteral("ANY"));
+    w.cbxRate->SetItemIndex(0);
+    w.cbxMacClone->SetChecked(true);
+    unit.InModeCascade = 1;
+    w.cbxCountry->SetItemIndex(unitedStatesItem);
+    putWindowDefaults();
+  }
+  w.cbxMode->SetItemIndex(kq640::BgModeItem(devlink::DeviceSettings.bgMode));
+  int security = w.cbxWepMode->ItemIndex();
+  const std::span<const std::string> securityTexts(shell::ComboTexts().securityModes);
+  if (w.cbxNetworkType->ItemIndex() == dependent::kAdHocItem) {
+    OpenControl(w.cbxChannel);
+    if (!w.Loading) w.cbxMode->SetItemIndex(dependent::kBOnlyItem);
+    FillCombo(w.cbxWepMode, securityTexts.first(dependent::kAdHocSecurityCount));
+    if (security == dependent::kWpaPsk) security = dependent::kDisabledSecurity;
+    w.cbxWepMode->SetItemIndex(security);
+    w.cbxWepModeChange(sender);
+    if (w.cbxNetworkType->Enabled()) {
+      w.ckbAnyIP->SetEnabled(false);
+      GreyControl(w.edtDNSAddress);
+    }
+  } else {
+    GreyControl(w.cbxChannel);
+    if (!w.Loading) w.cbxMode->SetItemIndex(0);
+    FillCombo(w.cbxWepMode, securityTexts);
+    w.cbxWepMode->SetItemIndex(security);
+    if (w.cbxNetworkType->Enabled()) {
+      w.ckbAnyIP->SetEnabled(true);
+      w.ckbAnyIPClick(sender);
+    }
+  }
+  if (w.cbxWirelessMode->ItemIndex() != dependent::kStationItem) OpenControl(w.cbxChannel);
+  w.cbxModeChange(sender);
+  w.cbxCountryChange(sender);
+  unit.InModeCascade = 0;
 }
 
 }  // namespace config

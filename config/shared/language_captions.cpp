@@ -39,6 +39,7 @@ void SetComboItems(vcl::TComboBox* combo, TextKeys keys) {
 void SetListColumns(vcl::TListView* list, TextKeys keys) {
   list->SetViewStyle(vcl::vsReport);
   list->SetShowColumnHeaders(true);
+  list->SetFlatScrollBars(true);
   list->SetBorderStyle(vcl::bsNone);
   list->Columns()->Clear();
   list->Items()->Clear();

@@ -25,7 +25,7 @@ void SetHeadline(vcl::TLabel* label, std::string_view key);
 // The items are emptied, then the texts of the keys added in order.
 void SetRadioItems(vcl::TRadioGroup* group, TextKeys keys);
 void SetComboItems(vcl::TComboBox* combo, TextKeys keys);
-// Report style with column headers and no border; columns and items
+// Report style with column headers, flat scroll bars and no border; columns and items
 // removed, then one column per key.
 void SetListColumns(vcl::TListView* list, TextKeys keys);
 // Every column of the list `width / count` wide (integer division).

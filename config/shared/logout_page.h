@@ -30,7 +30,9 @@ void QueryClose(Window& w, vcl::TObject* sender, bool& canClose, vcl::TTreeNode*
   canClose = browser::OperationInProgress == 0;
   if (w.SessionOpen) {
     canClose = false;
-    w.PageTree()->SetSelected(logoutNode);
+    // While an operation runs the Logout page is not offered: its Yes would
+    // end the session in the middle of the operation.
+    if (browser::OperationInProgress == 0) w.PageTree()->SetSelected(logoutNode);
     if (browser::fmBrowse != nullptr) browser::fmBrowse->ApplicationEventsRestore(sender);
     return;
   }

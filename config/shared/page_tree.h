@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
+#include "config/shared/control_looks.h"
 #include "config/shared/window_unit_state.h"
 #include "shell/display_text.h"
 #include "vcl/comctrls/tree_view.h"
@@ -59,6 +61,30 @@ void DeletePageNode(vcl::TTreeNode* node) {
   if (unit.CurrentNode == node) unit.CurrentNode = unit.FirstNode;
   if (unit.PreviousNode == node) unit.PreviousNode = unit.FirstNode;
   node->Delete();
+}
+
+// A page of a window: the node indexes that address it and its shower.
+template <class W>
+struct PageEntry {
+  // The child index for every child of the node.
+  static constexpr int kAnyChild = -1;
+  int top;
+  int child;
+  void (W::*show)();
+};
+
+// Every page hidden, then the one that `pages` gives for the pair (none for
+// another pair); then Connect greyed.
+template <class W>
+void ShowPageAt(W& w, std::span<const PageEntry<W>> pages, int top, int child) {
+  w.HideAllPages();
+  for (const PageEntry<W>& page : pages) {
+    if (page.top == top && (page.child == PageEntry<W>::kAnyChild || page.child == child)) {
+      (w.*page.show)();
+      break;
+    }
+  }
+  GreyButton(w.btnConnect);
 }
 
 }  // namespace config

@@ -8,11 +8,9 @@
 
 #include "browser/browse_state.h"
 #include "browser/device_login.h"
-#include "config/kq640/kq640_state.h"
 #include "shell/message_form.h"
 #include "shell/message_table.h"
 #include "tests/config/kq640_window_fixture.h"
-#include "tests/shell/test_support.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"

@@ -178,6 +178,8 @@ TEST_F(DescriptionTest, ListViewsGetTheirColumnsInEqualParts) {
   EXPECT_EQ(window->lvwApBrowser->Columns()->Items(0)->Width(), width / 6);
   EXPECT_EQ(window->lvwApBrowser->ViewStyle(), vcl::vsReport);
   EXPECT_EQ(window->lvwApBrowser->BorderStyle(), vcl::bsNone);
+  EXPECT_TRUE(window->lvwApBrowser->FlatScrollBars());
+  EXPECT_TRUE(window->lvwStation->FlatScrollBars());
 }
 
 TEST_F(DescriptionTest, ListsFilledFromTheComboTexts) {

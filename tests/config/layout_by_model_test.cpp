@@ -82,6 +82,28 @@ TEST_F(LayoutByModelTest, EachModelGetsItsConfigurationChildren) {
   }
 }
 
+TEST_F(LayoutByModelTest, OnlyConfigurationChildrenAreDeletedOrCountAsPresent) {
+  // A language file that gives the station's children and the next top-level
+  // node the texts of the access point's children must not cost the tree a
+  // top-level node.
+  ShowDevice("KQ640", StationSettings());
+  const int count = window->tvwKQ640Plus->Items()->Count();
+  Node(5)->SetText(Text("KQ640PLUS_TVW_WDS"));
+  Node(6)->SetText(Text("KQ640PLUS_TVW_ACCESSCONTROL"));
+  vcl::TTreeNode* topLevel = Node(7);
+  ASSERT_EQ(topLevel->Level(), 0);
+  topLevel->SetText(Text("KQ640PLUS_TVW_SNMP"));
+  ShowDevice("KQ640", StationSettings());
+  EXPECT_EQ(ConfigurationChildren(), StationChildren());
+  EXPECT_EQ(window->tvwKQ640Plus->Items()->Count(), count);
+  EXPECT_EQ(Node(7), topLevel);
+  EXPECT_EQ(Node(7)->Level(), 0);
+  topLevel->SetText(Text("KQ640PLUS_TVW_PARAMETER"));
+  ShowDevice("KQ640+", AccessPointSettings());
+  EXPECT_EQ(ConfigurationChildren(), AccessPointChildren());
+  EXPECT_EQ(window->tvwKQ640Plus->Items()->Count(), count + 3);
+}
+
 TEST_F(LayoutByModelTest, OneDeviceAfterAnotherTurnsTheTreeAndRows) {
   const char* sequence[] = {"KQ640", "KQ640+", "KQ640+", "KQ640S", "KQ640S", "KQ640S+"};
   for (const char* model : sequence) {

@@ -180,6 +180,8 @@ TEST_F(DescriptionTest, ListViewsGetTheKq642ColumnsInEqualParts) {
   EXPECT_EQ(window->lvwApBrowser->Columns()->Items(4)->Caption(), Text("KQ642_SUPPORTRATE"));
   EXPECT_EQ(window->lvwApBrowser->Columns()->Items(5)->Width(), width / 6);
   EXPECT_EQ(window->lvwApBrowser->BorderStyle(), vcl::bsNone);
+  EXPECT_TRUE(window->lvwApBrowser->FlatScrollBars());
+  EXPECT_TRUE(window->lvwStation->FlatScrollBars());
 }
 
 TEST_F(DescriptionTest, ListsFilledFromTheComboTextsWithElevenCountries) {

@@ -84,9 +84,16 @@ TEST_F(SettingsListTest, StationSendsNeitherAccessListNorAddresses) {
   EXPECT_EQ(Build(), expected);
 }
 
-TEST_F(SettingsListTest, RoleWithoutWindowGetsTheTerminatorAlone) {
-  ShowDevice(3, AccessPointSettings());
-  EXPECT_TRUE(Build().empty());
+// A role the window does not know is shown as a station with this device's
+// settings, so Apply sends what the window shows: the station's list.
+TEST_F(SettingsListTest, AnotherRoleSendsTheStationListOfWhatItShows) {
+  ShowDevice(2, StationSettings());
+  const Bytes station = Build();
+  ASSERT_FALSE(station.empty());
+  for (int32_t role : {0, 3, 4, 255}) {
+    ShowDevice(role, StationSettings());
+    EXPECT_EQ(Build(), station) << "role " << role;
+  }
 }
 
 struct CountryCase {

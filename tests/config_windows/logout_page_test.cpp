@@ -53,14 +53,29 @@ TYPED_TEST(LogoutTest, NoGoesBackToThePageShownBefore) {
 
 TYPED_TEST(LogoutTest, YesEndsTheSessionAndCloses) {
   auto* const window = this->window;
-  browser::OperationInProgress = 1;
   window->Close();
   ASSERT_TRUE(window->Visible());
+  browser::OperationInProgress = 1;
   vcl::testing::UserClick(window->bbnOK);
   EXPECT_FALSE(window->Visible());
   EXPECT_EQ(window->SessionOpen, 0);
   EXPECT_EQ(browser::OperationInProgress, 0);
   EXPECT_FALSE(window->HeartTimer->Enabled());
+}
+
+TYPED_TEST(LogoutTest, CloseBoxDuringAnOperationOffersNoLogout) {
+  auto* const window = this->window;
+  ASSERT_EQ(window->SessionOpen, 1);
+  vcl::TTreeNode* shown = window->PageTree()->Selected();
+  window->StartOperation();
+  window->Close();
+  EXPECT_TRUE(window->Visible());
+  EXPECT_EQ(window->PageTree()->Selected(), shown);
+  EXPECT_FALSE(window->gbxLogout->Visible());
+  EXPECT_EQ(browser::OperationInProgress, 1);
+  window->FinishOperation();
+  window->Close();
+  EXPECT_TRUE(window->gbxLogout->Visible());
 }
 
 TYPED_TEST(LogoutTest, NoClosingWhileAnOperationRuns) {

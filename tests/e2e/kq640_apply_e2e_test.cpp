@@ -259,6 +259,28 @@ TEST_F(Kq640ApplyE2E, RefusedApplyCommandIsReportedAndKeepsTheWindow) {
   EXPECT_TRUE(script_.Unexpected().isEmpty());
 }
 
+TEST_F(Kq640ApplyE2E, RefusedRestartAfterTheTakeOverIsReportedAndKeepsTheWindow) {
+  unsigned long long mark = 0;
+  bool stillOpen = false;
+  OpenAndRun("access-point", "admin", [&](vcl::TForm&) {
+    fmKQ640Plus->edtESSID->SetText("elsewhere");
+    Fault("cmd=0x0100 data=0001 count=2");
+    mark = Emulator().LogMark();
+    PressApply(1);
+    stillOpen = fmKQ640Plus->Visible() && fmKQ640Plus->ModalResult() == vcl::mrNone;
+  });
+  EXPECT_TRUE(stillOpen);
+  const std::vector<std::string> received = Received(mark);
+  ASSERT_GE(received.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(received.begin(), received.begin() + 4),
+            (std::vector<std::string>{"4", "6", "20:0x0400/4", "20:0x0100/2"}))
+      << "login, set, apply with store, restart";
+  EXPECT_EQ(received.back(), "5") << "the session is given up";
+  ASSERT_EQ(shown_.size(), 4u);
+  EXPECT_EQ(shown_[3].text, "The device could not be restarted.");
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+}
+
 TEST_F(Kq640ApplyE2E, FactoryDefaultsRestartTheDeviceAndSearchAgain) {
   for (const char* map : {"running", "stored"}) {
     Emulator().Must(std::string("elem dev=") + kAccessPoint +

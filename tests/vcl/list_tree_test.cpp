@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QListView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include "tests/vcl/vcl_test_support.h"
@@ -191,6 +193,30 @@ TEST_F(ListViewTest, ClicksOnEmptySpaceStillRaiseOnClickAndOnDblClick) {
   QTest::mouseDClick(table, Qt::LeftButton, Qt::NoModifier, QPoint(150, 250));
   EXPECT_GE(clicks, 1);
   EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(ListViewTest, FlatScrollBarsStillScrollByTheirArrows) {
+  for (int i = 0; i < 40; ++i) list->Items()->Add()->SetCaption(QString("ap-%1").arg(i + 4));
+  list->SetBounds(0, 0, 200, 120);
+  list->SetFlatScrollBars(true);
+  form->Show();
+  QApplication::processEvents();
+  auto* view = list->Widget()->findChild<QTableView*>();
+  ASSERT_NE(view, nullptr);
+  QScrollBar* bar = view->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->style(), view->horizontalScrollBar()->style());
+  EXPECT_NE(bar->style(), view->style());
+  EXPECT_GT(bar->maximum(), 0);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(8, bar->height() - 4));
+  EXPECT_EQ(bar->value(), bar->singleStep());
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(8, 4));
+  EXPECT_EQ(bar->value(), 0);
+  if (const char* folder = std::getenv("VELMORA_RENDER_DIR")) {
+    form->Widget()->grab().save(QString(folder) + "/list-flat-scroll-bars.png");
+  }
+  list->SetFlatScrollBars(false);
+  EXPECT_EQ(bar->style(), view->style());
 }
 
 }  // namespace

@@ -255,6 +255,36 @@ TEST_F(LoaderTest, AFieldWithoutComponentIsAFault) {
   EXPECT_THROW(LoadFormFromText(form, "object F: TForm\nend\n", binding, "M"), EReadError);
 }
 
+TEST_F(LoaderTest, AFieldOfABaseClassIsBoundInTheFormClass) {
+  // Fields that several form classes share sit in a base class between
+  // TForm and each of them.
+  struct Shared : TForm {
+    using TForm::TForm;
+    TLabel* Label1 = nullptr;
+  };
+  struct Own : Shared {
+    using Shared::Shared;
+    TPanel* Panel1 = nullptr;
+  };
+  const auto binding = Bindings<Own>().Field("Label1", &Own::Label1).Field("Panel1", &Own::Panel1);
+  Own* form = CreateForm<Own>(nullptr);
+  LoadFormFromText(form,
+                   "object F: TForm\n  object Panel1: TPanel\n    object Label1: TLabel\n"
+                   "    end\n  end\nend\n",
+                   binding, "O");
+  ASSERT_NE(form->Label1, nullptr);
+  EXPECT_EQ(form->Label1->Name(), "Label1");
+  EXPECT_EQ(form->Label1->Parent(), form->Panel1);
+
+  Own* wrong = CreateForm<Own>(nullptr);
+  EXPECT_THROW(LoadFormFromText(wrong,
+                                "object F: TForm\n  object Panel1: TPanel\n  end\n"
+                                "  object Label1: TPanel\n  end\nend\n",
+                                binding, "O"),
+               EReadError)
+      << "a base class's field of another class than the component";
+}
+
 TEST_F(LoaderTest, AChangedFrameKeepsTheStoredClientSize) {
   // The frame goes away after the client size was set (a splash window).
   TForm* form = CreateForm<TForm>(nullptr);

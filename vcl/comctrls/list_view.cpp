@@ -3,11 +3,15 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyleOptionSlider>
 #include <QTableView>
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "vcl/core/dispatch.h"
 #include "vcl/misc/image_list.h"
@@ -34,6 +38,43 @@ class ViewClicks : public QObject {
 
  private:
   TListView* view_;
+};
+
+// Flat scroll bars: a plain trough, and a handle and arrow buttons that are
+// plain faces with a thin edge, without bevels or gradients.
+class FlatScrollBarStyle : public QProxyStyle {
+ public:
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || bar == nullptr) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    const QPalette& palette = option->palette;
+    painter->save();
+    painter->fillRect(option->rect, palette.midlight());
+    const auto face = [&](const QRect& rect) {
+      painter->fillRect(rect, palette.button());
+      painter->setPen(palette.mid().color());
+      painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    };
+    if (bar->maximum > bar->minimum) {
+      face(subControlRect(control, option, SC_ScrollBarSlider, widget));
+    }
+    const bool vertical = bar->orientation == Qt::Vertical;
+    const std::pair<SubControl, PrimitiveElement> buttons[] = {
+        {SC_ScrollBarSubLine, vertical ? PE_IndicatorArrowUp : PE_IndicatorArrowLeft},
+        {SC_ScrollBarAddLine, vertical ? PE_IndicatorArrowDown : PE_IndicatorArrowRight}};
+    for (const auto& [button, arrow] : buttons) {
+      const QRect rect = subControlRect(control, option, button, widget);
+      face(rect);
+      QStyleOption arrowOption = *option;
+      arrowOption.rect = rect.adjusted(3, 3, -3, -3);
+      drawPrimitive(arrow, &arrowOption, painter, widget);
+    }
+    painter->restore();
+  }
 };
 
 class FrameWidget : public QWidget {
@@ -244,6 +285,20 @@ void TListView::SetBorderStyle(TBorderStyle style) {
   const auto shape = borderStyle_ == bsNone ? QFrame::NoFrame : QFrame::StyledPanel;
   table_->setFrameShape(shape);
   list_->setFrameShape(shape);
+}
+
+void TListView::SetFlatScrollBars(bool flat) {
+  flatScrollBars_ = flat;
+  if (flat && flatStyle_ == nullptr) {
+    flatStyle_ = new FlatScrollBarStyle;
+    flatStyle_->setParent(frame_);
+  }
+  for (QAbstractScrollArea* view :
+       {static_cast<QAbstractScrollArea*>(table_), static_cast<QAbstractScrollArea*>(list_)}) {
+    for (QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()}) {
+      bar->setStyle(flat ? flatStyle_ : nullptr);
+    }
+  }
 }
 
 void TListView::SetLargeImages(TImageList* images) {

@@ -15,6 +15,7 @@
 class QItemSelection;
 class QListView;
 class QStandardItemModel;
+class QStyle;
 class QTableView;
 
 namespace vcl {
@@ -123,6 +124,9 @@ class TListView : public TWinControl {
   void SetColumnClick(bool columnClick);
   TBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TBorderStyle style);
+  // Scroll bars drawn flat: one plain trough, handle and arrow buttons, no bevels.
+  bool FlatScrollBars() const { return flatScrollBars_; }
+  void SetFlatScrollBars(bool flat);
   TImageList* LargeImages() const { return largeImages_; }
   void SetLargeImages(TImageList* images);
   TImageList* SmallImages() const { return smallImages_; }
@@ -169,6 +173,8 @@ class TListView : public TWinControl {
   TViewStyle viewStyle_ = vsIcon;
   bool showColumnHeaders_ = true;
   TBorderStyle borderStyle_ = bsSingle;
+  bool flatScrollBars_ = false;
+  QStyle* flatStyle_ = nullptr;
   TImageList* largeImages_ = nullptr;
   TImageList* smallImages_ = nullptr;
   TImageList* stateImages_ = nullptr;

@@ -13,6 +13,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "vcl/core/component.h"
@@ -45,8 +46,11 @@ class NoBinding : public FormBinding {
 template <class F>
 class Bindings : public FormBinding {
  public:
-  template <class T>
-  Bindings& Field(const char* name, T* F::*member) {
+  // The member may be a field of one of F's base classes (a set of fields
+  // that several form classes share).
+  template <class T, class C>
+  requires std::is_base_of_v<C, F> Bindings& Field(const char* name, T* C::*field) {
+    T* F::*member = field;
     fields_[QString::fromLatin1(name)] = [member, name](TForm* form, TComponent* component) {
       T* typed = dynamic_cast<T*>(component);
       if (typed == nullptr) {

@@ -265,6 +265,8 @@ bool SetList(TListView* l, const std::string& n, const DfmValue& v, const ValueR
     r.Bool(v);
   else if (n == "BorderStyle")
     l->SetBorderStyle(Border(v, r));
+  else if (n == "FlatScrollBars")
+    l->SetFlatScrollBars(r.Bool(v));
   else if (n == "LargeImages")
     l->SetLargeImages(dynamic_cast<TImageList*>(r.Reference(v)));
   else if (n == "SmallImages")
@@ -538,13 +540,13 @@ bool SetNonVisual(TComponent* c, const std::string& n, const DfmValue& v, const 
 
 bool IsIgnoredProperty(const std::string& name) {
   static const std::set<std::string> ignored = {
-      "TabOrder",       "Hint",          "ShowHint",     "ParentShowHint", "Ctl3D",
-      "ParentCtl3D",    "Font.Charset",  "Font.Pitch",   "PixelsPerInch",  "TextHeight",
-      "OldCreateOrder", "Scaled",        "Anchors",      "DesignSize",     "OwnerDraw",
-      "TrackButton",    "MenuAnimation", "AutoHotkeys",  "FlatScrollBars", "NumGlyphs",
-      "Kind",           "ShowLines",     "ShowRoot",     "Smooth",         "Step",
-      "DropDownCount",  "Options",       "Proportional", "ImageIndex",     "Cursor",
-      "Images",         "Alignment",     "Transparent",  "AutoSelect",     "HotTrack"};
+      "TabOrder",       "Hint",          "ShowHint",    "ParentShowHint", "Ctl3D",
+      "ParentCtl3D",    "Font.Charset",  "Font.Pitch",  "PixelsPerInch",  "TextHeight",
+      "OldCreateOrder", "Scaled",        "Anchors",     "DesignSize",     "OwnerDraw",
+      "TrackButton",    "MenuAnimation", "AutoHotkeys", "NumGlyphs",      "Kind",
+      "ShowLines",      "ShowRoot",      "Smooth",      "Step",           "DropDownCount",
+      "Options",        "Proportional",  "ImageIndex",  "Cursor",         "Images",
+      "Alignment",      "Transparent",   "AutoSelect",  "HotTrack"};
   return ignored.count(name) != 0;
 }
 
