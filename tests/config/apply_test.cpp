@@ -1,17 +1,16 @@
 // Apply without a device: which changes need the device to restart, the
 // question, a failed login that keeps the window open with its edits, the
-// AP browser and Go locked around it; the Logout page and the close query.
+// AP browser and Go locked around it (the Logout page and the close query
+// are in tests/config_windows).
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "browser/browse_state.h"
 #include "browser/device_login.h"
-#include "config/kq640/kq640_state.h"
 #include "shell/message_form.h"
 #include "shell/message_table.h"
 #include "tests/config/kq640_window_fixture.h"
-#include "tests/shell/test_support.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
@@ -214,82 +213,6 @@ TEST_F(ApplyTest, AccessPointKeepsItsApBrowserLockedAfterApply) {
   EXPECT_FALSE(window->btnRefresh->Enabled());
   EXPECT_TRUE(window->bbnGo->Enabled());
   EXPECT_TRUE(window->bbnGo->HasGlyph());
-}
-
-class LogoutTest : public Kq640WindowTest {
- protected:
-  void SetUp() override {
-    Kq640WindowTest::SetUp();
-    ShowDevice("KQ640+", AccessPointSettings());
-    SelectNode(4);
-  }
-};
-
-TEST_F(LogoutTest, CloseBoxDuringASessionShowsTheLogoutPage) {
-  window->Close();
-  EXPECT_TRUE(window->Visible());
-  EXPECT_EQ(window->tvwKQ640Plus->Selected(), config::kq640::LogoutNode);
-  EXPECT_TRUE(window->gbxLogout->Visible());
-  EXPECT_TRUE(window->HeartTimer->Enabled()) << "the session goes on";
-}
-
-TEST_F(LogoutTest, NoGoesBackToThePageShownBefore) {
-  window->Close();
-  vcl::TTreeNode* before = config::kq640::PreviousNode;
-  vcl::testing::UserClick(window->bbnCancel);
-  EXPECT_EQ(window->tvwKQ640Plus->Selected(), before);
-  EXPECT_TRUE(window->gbxConfEncry->Visible());
-  EXPECT_TRUE(window->Visible());
-}
-
-TEST_F(LogoutTest, YesEndsTheSessionAndCloses) {
-  window->Close();
-  ASSERT_TRUE(window->Visible());
-  browser::OperationInProgress = 1;
-  vcl::testing::UserClick(window->bbnOK);
-  EXPECT_FALSE(window->Visible());
-  EXPECT_EQ(window->SessionOpen, 0);
-  EXPECT_EQ(browser::OperationInProgress, 0);
-  EXPECT_FALSE(window->HeartTimer->Enabled());
-}
-
-TEST_F(LogoutTest, CloseBoxDuringAnOperationOffersNoLogout) {
-  ASSERT_EQ(window->SessionOpen, 1);
-  vcl::TTreeNode* shown = window->tvwKQ640Plus->Selected();
-  window->StartOperation();
-  window->Close();
-  EXPECT_TRUE(window->Visible());
-  EXPECT_EQ(window->tvwKQ640Plus->Selected(), shown);
-  EXPECT_FALSE(window->gbxLogout->Visible());
-  EXPECT_EQ(browser::OperationInProgress, 1);
-  window->FinishOperation();
-  window->Close();
-  EXPECT_TRUE(window->gbxLogout->Visible());
-}
-
-TEST_F(LogoutTest, NoClosingWhileAnOperationRuns) {
-  window->SessionOpen = 0;
-  window->StartOperation();
-  window->Close();
-  EXPECT_TRUE(window->Visible());
-  EXPECT_FALSE(window->HeartTimer->Enabled()) << "the heartbeat is stopped all the same";
-  window->FinishOperation();
-  window->Close();
-  EXPECT_FALSE(window->Visible());
-}
-
-TEST_F(LogoutTest, ClosingLetsGoOfTheAdapterLock) {
-  // A runtime folder of this test alone: the lock is shared between processes.
-  const shell::testing::TempFolder runtime;
-  const shell::testing::EnvironmentGuard xdg("XDG_RUNTIME_DIR", runtime.path());
-  ASSERT_TRUE(config::kq640::WindowSystem.CreateNamedEvent("UUP"));
-  shell::CW32Y_System other;
-  EXPECT_FALSE(other.CreateNamedEvent("UUP"));
-  other.CloseNamedEvent();
-  window->SessionOpen = 0;
-  window->Close();
-  EXPECT_TRUE(other.CreateNamedEvent("UUP"));
-  other.CloseNamedEvent();
 }
 
 }  // namespace

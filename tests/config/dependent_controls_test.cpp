@@ -2,7 +2,6 @@
 // wireless mode, network type, country, B/G mode, security and key format,
 // with their defaults, and the gates that keep the program's own changes
 // and those during a device operation from marking the window.
-#include <functional>
 #include <initializer_list>
 
 #include "config/kq640/kq640_state.h"
@@ -27,7 +26,7 @@ class DependentControlsTest : public Kq640WindowTest {
  protected:
   // An access point whose radio settings differ from the defaults a change
   // of mode puts in.
-  void ShowAccessPoint() {
+  void ShowTunedAccessPoint() {
     devlink::DeviceSettingsRecord s = AccessPointSettings();
     s.rtsThreshold = 500;
     s.fragmentThreshold = 800;
@@ -35,7 +34,6 @@ class DependentControlsTest : public Kq640WindowTest {
     s.channel = 11;
     ShowDevice("KQ640+", s);
   }
-  bool Modified() const { return window->bbnApply->Enabled(); }
   // Answers the next question (the country question) and keeps its text.
   void ThenAnswer(int modalResult) {
     script.Then([this, modalResult](vcl::TForm& form) {
@@ -53,7 +51,7 @@ class DependentControlsTest : public Kq640WindowTest {
 };
 
 TEST_F(DependentControlsTest, AccessPointSwitchedToStationTakesTheStationDefaults) {
-  ShowAccessPoint();
+  ShowTunedAccessPoint();
   ASSERT_FALSE(Modified());
   vcl::testing::UserSelect(window->cbxWirelessMode, 1);
 
@@ -100,7 +98,7 @@ TEST_F(DependentControlsTest, AccessPointSwitchedToStationTakesTheStationDefault
 }
 
 TEST_F(DependentControlsTest, StationInAdHocAndBackToAccessPoint) {
-  ShowAccessPoint();
+  ShowTunedAccessPoint();
   vcl::testing::UserSelect(window->cbxWirelessMode, 1);
   vcl::testing::UserSelect(window->cbxNetworkType, 1);
   EXPECT_EQ(window->cbxMode->ItemIndex(), 1) << "ad hoc: B only";
@@ -129,7 +127,7 @@ TEST_F(DependentControlsTest, StationInAdHocAndBackToAccessPoint) {
 }
 
 TEST_F(DependentControlsTest, CountryChangeAsksOnceAndKeepsTheChannel) {
-  ShowAccessPoint();
+  ShowTunedAccessPoint();
   ASSERT_EQ(window->cbxChannel->Text(), "11");
   ThenAnswer(shell::kMessageOk);
   vcl::testing::UserSelect(window->cbxCountry, 6);  // France
@@ -143,7 +141,7 @@ TEST_F(DependentControlsTest, CountryChangeAsksOnceAndKeepsTheChannel) {
 }
 
 TEST_F(DependentControlsTest, CancelledCountryQuestionChangesNothing) {
-  ShowAccessPoint();
+  ShowTunedAccessPoint();
   ThenAnswer(shell::kMessageCancel);
   vcl::testing::UserSelect(window->cbxCountry, 9);
   EXPECT_EQ(questions.size(), 1);
@@ -167,7 +165,7 @@ TEST_F(DependentControlsTest, ChannelRangesOfCountries) {
   // The access point starts on channel 11 of the United States; a channel
   // the new country lacks becomes its first.
   const Case cases[] = {{9, 11, 11, 11}, {7, 5, 7, 5}, {3, 1, 11, 5}, {6, 10, 13, 10}};
-  ShowAccessPoint();
+  ShowTunedAccessPoint();
   for (const Case& c : cases) {
     ThenAnswer(shell::kMessageOk);
     vcl::testing::UserSelect(window->cbxCountry, c.country);
@@ -266,41 +264,19 @@ TEST_F(DependentControlsTest, EnterMovesThroughTheStaticAddressFields) {
   EXPECT_TRUE(window->metGateway2->Focused());
 }
 
-TEST_F(DependentControlsTest, WhichFieldsMarkTheWindow) {
+// The fields the other window does not have (the common ones are checked
+// in tests/config_windows).
+TEST_F(DependentControlsTest, TheWdsAndSnmpFieldsMarkTheWindow) {
   ShowDevice("KQ640+", AccessPointSettings());
-  for (vcl::TCustomEdit* quiet : std::initializer_list<vcl::TCustomEdit*>{
-           window->edtConfirm, window->edtPassphrase, window->metMac, window->edtLoadDir,
-           window->edtFileDIR}) {
-    quiet->SetText("typed");
-    EXPECT_FALSE(Modified()) << quiet->Name().toStdString();
-  }
-  struct Marking {
-    const char* what;
-    std::function<void()> change;
-  };
-  const Marking markings[] = {
-      {"AP name", [this] { window->edtApName->SetText("x"); }},
-      {"ESSID", [this] { window->edtESSID->SetText("x"); }},
-      {"new password", [this] { window->edtNewPassword->SetText("x"); }},
+  ExpectEachChangeMarks({
       {"WDS peer", [this] { window->EdtWDSMac3->SetText("x"); }},
-      {"RTS", [this] { window->edtRTS->SetText("1"); }},
       {"community", [this] { window->edtReadWrite->SetText("x"); }},
-      {"default key", [this] { window->rgpWEPKEY->SetItemIndex(0); }},
-      {"preamble", [this] { vcl::testing::UserSelect(window->cbxPreamble, 0); }},
-      {"channel", [this] { vcl::testing::UserSelect(window->cbxChannel, 2); }},
-      {"protection", [this] { window->ckbProtect->SetChecked(false); }},
-      {"access control", [this] { window->rgpAccessControl->SetItemIndex(2); }},
       {"SNMP", [this] { window->ckbSNMP->SetChecked(false); }},
-  };
-  for (const Marking& m : markings) {
-    window->ClearModified();
-    m.change();
-    EXPECT_TRUE(Modified()) << m.what;
-  }
+  });
 }
 
 TEST_F(DependentControlsTest, DuringADeviceOperationListsChangeNothingAndNothingMarks) {
-  ShowAccessPoint();
+  ShowTunedAccessPoint();
   config::kq640::SuppressChanges = 1;
   const QStringList authentication = ItemsOf(window->cbxAuthType);
   vcl::testing::UserSelect(window->cbxWirelessMode, 1);

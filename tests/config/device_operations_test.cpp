@@ -1,7 +1,8 @@
-// The device operations of the KQ640 window without a network: the checks
-// that refuse before anything is sent, the dialogs, the AP browser and the
-// station list as the window fills them, the link status and the heartbeat's
-// ticks. The adapters never open; the selected device never answers.
+// The device operations of the KQ640 window without a network, where the
+// other window does not do the same: a failed save, the load's checks, the
+// AP browser and the station list as the window fills them, a join and the
+// link status. The adapters never open; the selected device never answers.
+// What both windows do alike is in tests/config_windows.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "shell/message_form.h"
 #include "tests/browser/main_window_fixture.h"
 #include "tests/config/kq640_window_fixture.h"
+#include "tests/config/window_testing/window_operations_test.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
@@ -27,147 +29,17 @@
 #include "vcl/misc/timer.h"
 #include "vcl/testing/user_input.h"
 
-// Readable failure messages for window texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& texts, std::ostream* out) {
-  *out << '{' << texts.join(QStringLiteral("|")).toStdString() << '}';
-}
-
 namespace kq640test {
 namespace {
 
-class DeviceOperationsTest : public Kq640WindowTest {
+class DeviceOperationsTest : public configtest::WindowOperationsTest<Kq640WindowTest> {
  protected:
-  void SetUp() override {
-    platform::SetActivePacketDriver(&driver_);
-    Kq640WindowTest::SetUp();
-    browser::InstallProgramHooks();
-    ASSERT_TRUE(folder_.isValid());
-  }
-  void TearDown() override {
-    browser::RemoveProgramHooks();
-    Kq640WindowTest::TearDown();
-    platform::SetActivePacketDriver(nullptr);
-  }
-
-  // Shows the device as the opened one, listed first; no tick comes by
-  // itself, and every request waits 20 ms once.
+  // Shows the device as the opened one, listed first.
   void Open(std::string_view model, const devlink::DeviceSettingsRecord& settings) {
     ShowDevice(model, settings);
-    devlink::DeviceRecord& device = devlink::DeviceList[0];
-    device.probe.address = {6, {0x02, 0x4B, 0x51, 0x00, 0x00, 0x01}, 0x51000001};
-    std::strcpy(device.probe.model, std::string(model).c_str());
-    devlink::ListedCount = 1;
-    devlink::SelectedDeviceIndex = 0;
-    devlink::SetLinkParams(1500, 0, 20);
-    window->HeartTimer->SetInterval(600000);
+    ListShownDevice();
   }
-  // Requests sent so far (each takes a sequence number).
-  static int Requests() { return devlink::SessionTable.sequenceCounter; }
-
-  // The next message window is answered with OK (or Cancel); its text is kept.
-  void ThenMessage(bool ok = true) {
-    script.Then([this, ok](vcl::TForm& form) {
-      auto& message = dynamic_cast<shell::TMessageForm&>(form);
-      messages_ << message.Label1->Caption();
-      form.SetModalResult(ok ? shell::kMessageOk : shell::kMessageCancel);
-    });
-  }
-
-  QString Path(const QString& name) const { return folder_.filePath(name); }
-  QString PutFile(const QString& name, const QByteArray& bytes) const {
-    QFile file(Path(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return Path(name);
-  }
-
-  browsertest::ClosedAdapterDriver driver_{platform::kDriverAccessDenied};
-  QStringList messages_;
-  QTemporaryDir folder_;
 };
-
-TEST_F(DeviceOperationsTest, GoRefusesAPathBeforeAnythingIsSent) {
-  Open("KQ640+", AccessPointSettings());
-  PutFile("empty.img", {});
-  PutFile("image.img", "firmware");
-  struct Case {
-    QString path;
-    const char* message;
-  };
-  const Case cases[] = {
-      {QString(), "MSG_XFILENAMEEMPTY"},
-      {Path("missing.img"), "MSG_OPENFAIL"},
-      {Path("empty.img"), "MSG_XFILESIZEEMPTY"},
-      // A bare name is not looked up in the current folder.
-      {QStringLiteral("image.img"), "MSG_OPENFAIL"},
-  };
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(folder_.path().toStdString());
-  for (const Case& c : cases) {
-    messages_.clear();
-    window->edtFileDIR->SetText(c.path);
-    ThenMessage();
-    vcl::testing::UserClick(window->bbnGo);
-    EXPECT_EQ(messages_, QStringList{Text(c.message)}) << c.path.toStdString();
-  }
-  std::filesystem::current_path(before);
-  EXPECT_EQ(Requests(), 0);
-  EXPECT_TRUE(window->HeartTimer->Enabled());
-  EXPECT_TRUE(window->bbnGo->Enabled());
-  EXPECT_TRUE(script.Unexpected().isEmpty());
-}
-
-TEST_F(DeviceOperationsTest, GoCancelledAtTheQuestionSendsNothing) {
-  Open("KQ640+", AccessPointSettings());
-  window->edtFileDIR->SetText(PutFile("image.img", "firmware"));
-  ThenMessage(false);
-  vcl::testing::UserClick(window->bbnGo);
-  EXPECT_EQ(messages_, QStringList{Text("MSG_DEFAULT") + '\n' + Text("MSG_ASURE")});
-  EXPECT_EQ(Requests(), 0);
-  EXPECT_TRUE(window->HeartTimer->Enabled());
-  EXPECT_EQ(window->HeartTimer->Tag(), 0);
-  EXPECT_EQ(browser::OperationInProgress, 0);
-}
-
-TEST_F(DeviceOperationsTest, FileDialogsTakeTheirFiltersAndFillThePath) {
-  Open("KQ640+", AccessPointSettings());
-  struct Case {
-    vcl::TBitBtn* button;
-    vcl::TOpenDialog* dialog;
-    vcl::TEdit* path;
-    const char* filter;
-  };
-  const Case cases[] = {
-      {window->bbnOpenFile, window->odgFirewareFile, window->edtFileDIR,
-       "Image File (*.img)|*.img|All File (*.*)|*.*"},
-      {window->btnBrowseFile, window->odgParameterLog, window->edtLoadDir,
-       "Configure file (*.cfg)|*.cfg|All File (*.*)|*.*"},
-  };
-  for (const Case& c : cases) {
-    script.ThenFile(Path("chosen"));
-    vcl::testing::UserClick(c.button);
-    EXPECT_EQ(c.dialog->Filter(), c.filter);
-    EXPECT_EQ(c.path->Text(), Path("chosen"));
-    script.ThenFile(std::nullopt);
-    vcl::testing::UserClick(c.button);
-    EXPECT_EQ(c.path->Text(), Path("chosen")) << "a cancelled dialog changes nothing";
-  }
-  EXPECT_EQ(Requests(), 0);
-}
-
-TEST_F(DeviceOperationsTest, SaveDialogCancelledDoesNothing) {
-  Open("KQ640+", AccessPointSettings());
-  EXPECT_EQ(window->sdgParameterLog->FileName(), "ap.cfg");
-  script.ThenFile(std::nullopt);
-  vcl::testing::UserClick(window->btnSaveSettings);
-  EXPECT_EQ(window->sdgParameterLog->Filter(), "Configure file (*.cfg)|*.cfg|All File (*.*)|*.*");
-  EXPECT_EQ(window->sdgParameterLog->DefaultExt(), "cfg");
-  EXPECT_EQ(Requests(), 0);
-  EXPECT_TRUE(window->HeartTimer->Enabled());
-}
 
 TEST_F(DeviceOperationsTest, FailedSaveLeavesTheChosenFileAsItWas) {
   Open("KQ640+", AccessPointSettings());
@@ -243,56 +115,10 @@ TEST_F(DeviceOperationsTest, LinkStatusOfTheGeneralPage) {
   EXPECT_EQ(window->lblLinkquanlitytext->Caption(), "25%");
 }
 
-TEST_F(DeviceOperationsTest, SkipTicksClearTheMarkerAndSetTheNextInterval) {
-  Open("KQ640", StationSettings());
-  for (const int marker : {1, 2, 3, 4, 5, 9}) {
-    window->HeartTimer->SetTag(marker);
-    vcl::testing::FireTimer(window->HeartTimer);
-    EXPECT_EQ(window->HeartTimer->Tag(), 0) << marker;
-    EXPECT_TRUE(window->HeartTimer->Enabled()) << marker;
-    EXPECT_EQ(window->HeartTimer->Interval(), marker == 2 ? 3000 : 1000) << marker;
-  }
-  EXPECT_EQ(Requests(), 0);
-}
-
-TEST_F(DeviceOperationsTest, TickOfAHiddenWindowStopsTheHeartbeat) {
-  Open("KQ640", StationSettings());
-  window->Hide();
-  window->HeartTimer->SetEnabled(true);
-  vcl::testing::FireTimer(window->HeartTimer);
-  EXPECT_FALSE(window->HeartTimer->Enabled());
-  EXPECT_EQ(Requests(), 0);
-}
-
-TEST_F(DeviceOperationsTest, TickWhileTheLockIsHeldElsewhereIsSkipped) {
-  Open("KQ640", StationSettings());
-  shell::CW32Y_System probe;
-  ASSERT_TRUE(probe.CreateNamedEvent("UUP"));
-  vcl::testing::FireTimer(window->HeartTimer);
-  EXPECT_EQ(Requests(), 0) << "no login, no poll";
-  EXPECT_TRUE(window->HeartTimer->Enabled());
-  EXPECT_FALSE(config::kq640::WindowSystem.HoldsEvent());
-  EXPECT_TRUE(window->Visible());
-  probe.CloseNamedEvent();
-}
-
-// A table of five access points around a station.
+// Five access points around a station: one with the privacy bit, ad hoc,
+// WPA, WPA-PSK, and one more with the privacy bit.
 void FillSurvey() {
-  devlink::SurveyTableRecord& table = devlink::SurveyTable;
-  table = {};
-  const uint16_t capabilities[] = {0x0011, 0x0002, 0x0001, 0x0001, 0x0011};
-  const uint8_t security[] = {0, 0, 2, 1, 0};
-  table.count = 5;
-  for (int i = 0; i < 5; ++i) {
-    devlink::SurveyEntry& entry = table.entries[i];
-    entry.bssid = {0x02, 0x4B, 0x51, 0x00, 0x01, static_cast<uint8_t>(i + 1)};
-    std::snprintf(entry.essid, sizeof entry.essid, "net%d", i + 1);
-    entry.channel = static_cast<uint8_t>(i + 1);
-    entry.signal = 40;
-    entry.capability = capabilities[i];
-    entry.security = security[i];
-    entry.rates = {2, 4, 11, 22};
-  }
+  configtest::FillSurvey({0x0011, 0x0002, 0x0001, 0x0001, 0x0011});
 }
 
 TEST_F(DeviceOperationsTest, ApBrowserListsTheStationsNetworkTypeWithTheEntryOfEachRow) {
@@ -374,24 +200,6 @@ TEST_F(DeviceOperationsTest, ConnectIgnoresARowThatShowsNoEntryOfTheTable) {
   window->btnConnect->Click();
   EXPECT_TRUE(script.Seen().isEmpty()) << "no question, no message";
   EXPECT_EQ(Requests(), 0);
-}
-
-TEST_F(DeviceOperationsTest, FailedSurveyLeavesTheListEmptyAndSkipsTheNextTick) {
-  Open("KQ640", StationSettings());
-  FillSurvey();
-  window->FillApBrowser();
-  config::kq640::HeartbeatLoggedIn = 1;
-  // A login that fails at once: the survey's own 10 s timeout would apply.
-  browser::RemoveProgramHooks();
-  vcl::testing::UserClick(window->btnRefresh);
-  EXPECT_EQ(window->lvwApBrowser->Items()->Count(), 0);
-  EXPECT_EQ(config::kq640::HeartbeatLoggedIn, 0);
-  EXPECT_EQ(window->HeartTimer->Tag(), 1);
-  EXPECT_TRUE(window->HeartTimer->Enabled());
-  EXPECT_TRUE(window->btnRefresh->Enabled());
-  EXPECT_FALSE(window->btnConnect->Enabled());
-  EXPECT_TRUE(window->lvwApBrowser->Enabled());
-  EXPECT_EQ(browser::OperationInProgress, 0);
 }
 
 TEST_F(DeviceOperationsTest, StationListRows) {

@@ -1,7 +1,10 @@
 #include "tests/config/kq640_window_fixture.h"
 
+#include <initializer_list>
+
 #include "browser/browse_state.h"
 #include "link/state/link_state.h"
+#include "vcl/controls/group_box.h"
 
 namespace kq640test {
 
@@ -53,34 +56,21 @@ devlink::DeviceSettingsRecord AccessPointSettings() {
 }
 
 devlink::DeviceSettingsRecord StationSettings() {
-  devlink::DeviceSettingsRecord s;
+  devlink::DeviceSettingsRecord s = configtest::StationStore();
   s.mac = {0x02, 0x4B, 0x51, 0x00, 0x00, 0x01};
   PutText(s.firmwareVersion, "1.0.3");
   PutText(s.bootVersion, "0.8");
   PutText(s.apName, "Warehouse");
   s.wirelessMode = 2;
-  s.networkType = 1;
   PutText(s.essid, "office");
   s.channel = 1;
-  s.bgMode = 0;
-  s.transmitRate = 255;
   s.country = 840;
   s.security = 1;
-  s.authentication = 2;
-  s.keyFormat = 1;
-  s.rtsThreshold = 2347;
-  s.fragmentThreshold = 2346;
-  s.beaconInterval = 100;
-  s.dtimPeriod = 1;
-  s.preamble = 2;
-  s.dhcpClient = 1;
   s.fixedIp = {192, 168, 1, 20};
   s.fixedMask = {255, 255, 255, 0};
   s.currentIp = {192, 168, 1, 77};
   s.currentMask = {255, 255, 255, 0};
   s.currentGateway = {192, 168, 1, 1};
-  s.linkQuality = 40;
-  s.stationState = 1;
   return s;
 }
 
@@ -91,6 +81,33 @@ void Kq640WindowTest::ShowDevice(std::string_view model,
   devlink::DeviceSettings = settings;
   browser::ConfigJustFetched = 1;
   window->Show();
+}
+
+void Kq640WindowTest::ShowAccessPoint(const configtest::StoreChange& change) {
+  devlink::DeviceSettingsRecord settings = AccessPointSettings();
+  if (change) change(settings);
+  ShowDevice("KQ640+", settings);
+}
+
+void Kq640WindowTest::ShowStation(const configtest::StoreChange& change) {
+  devlink::DeviceSettingsRecord settings = StationSettings();
+  if (change) change(settings);
+  ShowDevice("KQ640", settings);
+}
+
+vcl::TGroupBox* Kq640WindowTest::VisiblePage() const {
+  vcl::TGroupBox* shown = nullptr;
+  for (vcl::TGroupBox* page :
+       {window->gbxInfGen, window->gbxConfGen, window->gbxConfEncry, window->gbxWdsMode,
+        window->gbxConfAccessControl, window->gbxConfSNMP, window->gbxConfLog,
+        window->gbxConfAdvanced, window->gbxTcpIpGen, window->gbxStatGen, window->gbxStatApBrowser,
+        window->gbxFwUpgrade, window->gbxAdPassword, window->gbxLogout}) {
+    if (page->Visible()) {
+      EXPECT_EQ(shown, nullptr) << "two pages shown";
+      shown = page;
+    }
+  }
+  return shown;
 }
 
 }  // namespace kq640test

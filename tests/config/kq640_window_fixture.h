@@ -10,6 +10,10 @@
 #include "link/settings/device_settings.h"
 #include "tests/config/window_testing/config_window_test.h"
 
+namespace vcl {
+class TGroupBox;
+}
+
 namespace kq640test {
 
 // A store as an access point reports it: mode AP, infrastructure, channel 6
@@ -23,10 +27,25 @@ using configtest::RenderForm;
 
 class Kq640WindowTest
     : public configtest::ConfigWindowTest<config::TfmKQ640Plus, config::fmKQ640Plus> {
+ public:
+  // The window's name in the names of the tests of both windows.
+  static constexpr const char* kName = "KQ640";
+
  protected:
   // Shows the window for a device of that model with that store, as the
   // main window does (the window is hidden first when it is shown).
   void ShowDevice(std::string_view model, const devlink::DeviceSettingsRecord& settings);
+
+  // What the tests of both windows call. An access point (KQ640+) or a
+  // station (KQ640) of the stores above shown; the change, when given, is
+  // made to the store first.
+  void ShowAccessPoint(const configtest::StoreChange& change = nullptr);
+  void ShowStation(const configtest::StoreChange& change = nullptr);
+  // The walk position of the Logout page, whose place differs between the
+  // windows.
+  static constexpr int kLogoutNode = 17;
+  // The one page group box that is visible, or nullptr.
+  vcl::TGroupBox* VisiblePage() const;
 };
 
 }  // namespace kq640test

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "tests/config/kq640_window_fixture.h"
+#include "tests/config/window_testing/general_page_layout.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/combo_box.h"
 #include "vcl/controls/edit.h"
@@ -47,14 +48,7 @@ class LayoutByModelTest : public Kq640WindowTest {
   }
 
   void ExpectStationRows() {
-    EXPECT_FALSE(window->lblConfWirelessMode->Visible());
-    EXPECT_FALSE(window->cbxWirelessMode->Visible());
-    EXPECT_FALSE(window->cbxWirelessMode->Enabled());
-    EXPECT_EQ(window->cbxNetworkType->Top(), window->cbxWirelessMode->Top());
-    EXPECT_EQ(window->lblConfNetworkType->Top(), window->lblConfWirelessMode->Top());
-    EXPECT_EQ(window->edtESSID->Left(), window->cbxWirelessMode->Left());
-    EXPECT_EQ(Right(window->lblConfESSID), Right(window->lblConfNetworkType));
-    EXPECT_EQ(window->edtESSID->Top(), 35) << "the ESSID row keeps its height";
+    configtest::ExpectWirelessModeRowHidden(*window);
     EXPECT_FALSE(window->edtDTIM->Visible());
     EXPECT_FALSE(window->edtDTIM->Enabled());
     EXPECT_FALSE(window->labBeacon->Visible());

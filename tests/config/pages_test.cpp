@@ -1,8 +1,9 @@
 // The page tree: which page each node shows for each kind of model, the
-// title and status texts, the General page's Status block and the
-// small-screen rule.
+// title and status texts and the General page's Status block (the
+// small-screen rule of both windows is in tests/config_windows).
 #include "config/kq640/kq640_state.h"
 #include "tests/config/kq640_window_fixture.h"
+#include "tests/config/window_testing/general_page_layout.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
 #include "vcl/controls/group_box.h"
@@ -17,29 +18,7 @@
 namespace kq640test {
 namespace {
 
-class PagesTest : public Kq640WindowTest {
- protected:
-  // The one page group box that is visible, or nullptr.
-  vcl::TGroupBox* VisiblePage() const {
-    vcl::TGroupBox* shown = nullptr;
-    for (vcl::TGroupBox* page : {window->gbxInfGen, window->gbxConfGen, window->gbxConfEncry,
-                                 window->gbxWdsMode, window->gbxConfAccessControl,
-                                 window->gbxConfSNMP, window->gbxConfLog, window->gbxConfAdvanced,
-                                 window->gbxTcpIpGen, window->gbxStatGen, window->gbxStatApBrowser,
-                                 window->gbxFwUpgrade, window->gbxAdPassword, window->gbxLogout}) {
-      if (page->Visible()) {
-        EXPECT_EQ(shown, nullptr) << "two pages shown";
-        shown = page;
-      }
-    }
-    return shown;
-  }
-  vcl::TTreeNode* Node(int walkPosition) const {
-    vcl::TTreeNode* node = window->tvwKQ640Plus->Items()->GetFirstNode();
-    for (int i = 0; i < walkPosition; ++i) node = node->GetNext();
-    return node;
-  }
-};
+using PagesTest = Kq640WindowTest;
 
 TEST_F(PagesTest, EachNodeShowsItsPageForEachKindOfModel) {
   struct Case {
@@ -138,16 +117,12 @@ TEST_F(PagesTest, StatusBlockFollowsTheStoredWirelessModeAndNetworkType) {
     const char* model;
     uint8_t mode;
     uint8_t networkType;
-    bool status;
-    bool quality;
-    int generalTop;
-    int ieeeTop;
-    int stateTop;
+    configtest::GeneralPageLayout layout;
   };
   const Case cases[] = {
-      {"KQ640", 2, 1, true, true, 40, 110, 15},  {"KQ640S", 2, 2, true, false, 40, 110, 28},
-      {"KQ640+", 2, 1, true, true, 40, 110, 15}, {"KQ640+", 1, 1, false, true, 60, 170, 15},
-      {"KQ640", 1, 1, false, true, 60, 170, 15},
+      {"KQ640", 2, 1, {true, true, 40, 110, 15}},  {"KQ640S", 2, 2, {true, false, 40, 110, 28}},
+      {"KQ640+", 2, 1, {true, true, 40, 110, 15}}, {"KQ640+", 1, 1, {false, true, 60, 170, 15}},
+      {"KQ640", 1, 1, {false, true, 60, 170, 15}},
   };
   for (const Case& c : cases) {
     devlink::DeviceSettingsRecord settings = StationSettings();
@@ -156,44 +131,7 @@ TEST_F(PagesTest, StatusBlockFollowsTheStoredWirelessModeAndNetworkType) {
     ShowDevice(c.model, settings);
     SelectNode(3);
     const std::string what = std::string(c.model) + " mode " + std::to_string(c.mode);
-    EXPECT_EQ(window->pnlConfBGStatus->Visible(), c.status) << what;
-    EXPECT_EQ(window->lblConfStatus->Visible(), c.status) << what;
-    EXPECT_EQ(window->lblConfSdStatus->Visible(), c.status) << what;
-    EXPECT_EQ(window->pnlConfBGGen->Top(), c.generalTop) << what;
-    EXPECT_EQ(window->lblConfSdGen->Top(), c.generalTop) << what;
-    EXPECT_EQ(window->lblConfGenCap1->Top(), c.generalTop - (c.status ? 20 : 30)) << what;
-    EXPECT_EQ(window->pnlConfBGIEEE80211->Top(), c.ieeeTop) << what;
-    EXPECT_EQ(window->lblConfGenCap2->Top(), c.ieeeTop - (c.status ? 20 : 30)) << what;
-    if (c.status) {
-      EXPECT_EQ(window->pbrConfLinkquality->Visible(), c.quality) << what;
-      EXPECT_EQ(window->lblLinkquanlitytext->Visible(), c.quality) << what;
-      EXPECT_EQ(window->lblConfStatusCaption->Top(), c.stateTop) << what;
-      EXPECT_EQ(window->lblConfStatusText->Top(), c.stateTop) << what;
-    }
-  }
-}
-
-TEST_F(PagesTest, SmallScreenPagesScrollAtFiveHundredPixels) {
-  const int pages[] = {3, 4, 5, 6, 9};  // General, Encryption, WDS, Access Control, Advanced
-  {
-    vcl::testing::ScreenHeight screen(480);
-    ShowDevice("KQ640+", AccessPointSettings());
-    for (int position : pages) {
-      SelectNode(position);
-      vcl::TGroupBox* page = VisiblePage();
-      ASSERT_NE(page, nullptr);
-      EXPECT_EQ(page->Align(), vcl::alNone) << position;
-      EXPECT_EQ(page->BoundsRect(), QRect(0, 0, window->MainScrollBox->Width(), 500)) << position;
-    }
-    // The other pages fill the scroll box whatever the screen.
-    SelectNode(7);
-    EXPECT_EQ(VisiblePage()->Align(), vcl::alClient);
-  }
-  vcl::testing::ScreenHeight screen(600);
-  SelectNode(0);
-  for (int position : pages) {
-    SelectNode(position);
-    EXPECT_EQ(VisiblePage()->Align(), vcl::alClient) << position;
+    configtest::ExpectGeneralPageLayout(*window, c.layout, what);
   }
 }
 

@@ -1,5 +1,5 @@
-// Resizing (minimum sizes, the splitter's limits, the centred pages) and the
-// hover effect of the page blocks.
+// The KQ640 window's pages centred at every width and the hover effect of
+// its page blocks (what both windows do alike is in tests/config_windows).
 #include "browser/browse_state.h"
 #include "tests/config/kq640_window_fixture.h"
 #include "vcl/comctrls/list_view.h"
@@ -36,48 +36,6 @@ class ResizeHoverTest : public Kq640WindowTest {
   bool IeeeRaised() const { return Raised(window->pnlConfBGIEEE80211, window->lblConfSdIEEE80211); }
   int LogoutShadowOffset() const { return window->lblLogoutSd->Left() - window->pnlLogout->Left(); }
 };
-
-TEST_F(ResizeHoverTest, TheWindowKeepsItsMinimumSize) {
-  int width = 600;
-  int height = 500;
-  bool resize = true;
-  window->FormCanResize(window, width, height, resize);
-  EXPECT_EQ(width, 640);
-  EXPECT_EQ(height, 550);
-  width = 900;
-  height = 700;
-  window->FormCanResize(window, width, height, resize);
-  EXPECT_EQ(width, 900);
-  EXPECT_EQ(height, 700);
-  window->SetBounds(window->Left(), window->Top(), 300, 200);
-  EXPECT_EQ(window->Width(), 640);
-  EXPECT_EQ(window->Height(), 550);
-}
-
-TEST_F(ResizeHoverTest, TheSplitterLeavesRoomForPagesAndTree) {
-  bool accept = true;
-  int size = window->Width() - 300;
-  window->slrKQ640PlusCanResize(window->slrKQ640Plus, size, accept);
-  EXPECT_EQ(size, window->Width() - 445);
-  size = 20;
-  window->slrKQ640PlusCanResize(window->slrKQ640Plus, size, accept);
-  EXPECT_EQ(size, 50);
-  size = 120;
-  window->slrKQ640PlusCanResize(window->slrKQ640Plus, size, accept);
-  EXPECT_EQ(size, 120);
-  EXPECT_TRUE(accept);
-
-  // Dragged as a user does: the tree pane stops at both limits.
-  vcl::TSplitter* splitter = window->slrKQ640Plus;
-  splitter->BeginDrag(1000);
-  splitter->Drag(1400);
-  EXPECT_EQ(window->pnlTreeviewBG->Width(), window->Width() - 445);
-  EXPECT_EQ(splitter->Left(), window->Width() - 445);
-  splitter->Drag(700);
-  splitter->EndDrag();
-  EXPECT_EQ(window->pnlTreeviewBG->Width(), 50);
-  EXPECT_EQ(window->pnlConfBGGen->Left(), (PageWidth() - 400) / 2) << "the pages follow";
-}
 
 TEST_F(ResizeHoverTest, PagesStayCentredAtEveryWidth) {
   for (int pageWidth : {488, 600, 700}) {
@@ -153,18 +111,6 @@ TEST_F(ResizeHoverTest, ARaisedBlockStaysUntilThePageAroundItIsCrossed) {
   EXPECT_TRUE(Lowered(window->pnlConfBGGen, window->lblConfSdGen));
   window->pnlConfBGGenMouseMove(nullptr, 0, 1, 1);
   EXPECT_TRUE(GeneralRaised());
-}
-
-TEST_F(ResizeHoverTest, TheLogoutShadowMovesBetweenTwoAndFivePixels) {
-  SelectNode(17);
-  EXPECT_EQ(LogoutShadowOffset(), 2);
-  window->pnlLogoutMouseMove(nullptr, 0, 1, 1);
-  EXPECT_EQ(LogoutShadowOffset(), 5);
-  EXPECT_EQ(window->lblLogoutSd->Top(), window->pnlLogout->Top() + 5);
-  window->gbxLogoutMouseMove(nullptr, 0, 1, 1);
-  EXPECT_EQ(LogoutShadowOffset(), 2);
-  EXPECT_EQ(window->lblLogoutSd->Top(), window->pnlLogout->Top() + 2);
-  EXPECT_EQ(window->pnlLogout->BevelInner(), vcl::bvRaised) << "its bevel never changes";
 }
 
 TEST_F(ResizeHoverTest, WithoutAnimationNothingMovesButResetStillLowers) {

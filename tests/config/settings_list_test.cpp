@@ -4,8 +4,6 @@
 // endian thresholds, addresses in both orders, hexadecimal keys), the
 // longest list and the bound of the buffer.
 #include <array>
-#include <cstring>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "config/shared/element_list_writer.h"
 #include "link/state/link_state.h"
 #include "tests/config/kq640_window_fixture.h"
+#include "tests/config/window_testing/element_list_bytes.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/controls/check_box.h"
 #include "vcl/controls/combo_box.h"
@@ -24,77 +23,19 @@
 namespace kq640test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-// One element as the list holds it: tag in host order, length, value.
-Bytes Element(uint16_t tag, const Bytes& value) {
-  Bytes out(2);
-  std::memcpy(out.data(), &tag, 2);
-  out.push_back(static_cast<uint8_t>(value.size()));
-  out.insert(out.end(), value.begin(), value.end());
-  return out;
-}
-
-Bytes Padded(std::string_view text, size_t length) {
-  Bytes value(length, 0);
-  std::memcpy(value.data(), text.data(), std::min(text.size(), length));
-  return value;
-}
-
-Bytes Zeros(size_t count) {
-  return Bytes(count, 0);
-}
-
-Bytes Join(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
-  return out;
-}
-
-// The tags of a list in order (host-order tags, up to the terminator).
-std::vector<uint16_t> TagsOf(const Bytes& list) {
-  std::vector<uint16_t> tags;
-  size_t at = 0;
-  while (at + 2 <= list.size()) {
-    uint16_t tag = 0;
-    std::memcpy(&tag, list.data() + at, 2);
-    if (tag == 0xFFFF) break;
-    tags.push_back(tag);
-    at += 3 + list[at + 2];
-  }
-  return tags;
-}
-
-// The value of the element with the tag.
-Bytes ValueOf(const Bytes& list, uint16_t tag) {
-  size_t at = 0;
-  while (at + 3 <= list.size()) {
-    uint16_t found = 0;
-    std::memcpy(&found, list.data() + at, 2);
-    if (found == 0xFFFF) break;
-    const size_t length = list[at + 2];
-    if (found == tag) return Bytes(list.begin() + at + 3, list.begin() + at + 3 + length);
-    at += 3 + length;
-  }
-  return {};
-}
+using configtest::Bytes;
+using configtest::Element;
+using configtest::HasTag;
+using configtest::Join;
+using configtest::Padded;
+using configtest::TagsOf;
+using configtest::ValueOf;
+using configtest::Zeros;
 
 class SettingsListTest : public Kq640WindowTest {
  protected:
-  // The list without its terminator; the terminator is checked here.
-  Bytes Build() {
-    std::array<uint8_t, 1024> buffer{};
-    const std::optional<size_t> length = window->BuildSettingsList(buffer);
-    EXPECT_TRUE(length.has_value());
-    if (!length) return {};
-    EXPECT_EQ(buffer[*length], 0xFF);
-    EXPECT_EQ(buffer[*length + 1], 0xFF);
-    return Bytes(buffer.begin(), buffer.begin() + static_cast<long>(*length));
-  }
-  bool Has(const Bytes& list, uint16_t tag) {
-    const std::vector<uint16_t> tags = TagsOf(list);
-    return std::find(tags.begin(), tags.end(), tag) != tags.end();
-  }
+  // The list without its terminator; the terminator is checked.
+  Bytes Build() { return configtest::BuildSettingsList(*window); }
 };
 
 TEST_F(SettingsListTest, AccessPointAsShown) {
@@ -167,7 +108,8 @@ TEST_F(SettingsListTest, OnlyTheAccessPointModelsSendWirelessModeWdsAccessListAn
     window->cbxWirelessMode->SetEnabled(true);
     const Bytes list = Build();
     const bool accessPoint = std::string(model).back() == '+';
-    for (uint16_t tag : apOnly) EXPECT_EQ(Has(list, tag), accessPoint) << model << " tag " << tag;
+    for (uint16_t tag : apOnly)
+      EXPECT_EQ(HasTag(list, tag), accessPoint) << model << " tag " << tag;
   }
 }
 
@@ -223,10 +165,10 @@ TEST_F(SettingsListTest, KeysOfStarsStayOutAndHexKeysGoOutAsBytes) {
   window->rgpKeyFormat->SetItemIndex(1);            // hexadecimal
   window->edtKey2->SetText("0A1b2C3d4E");
   const Bytes list = Build();
-  EXPECT_FALSE(Has(list, 37)) << "a key left as stars is not sent";
+  EXPECT_FALSE(HasTag(list, 37)) << "a key left as stars is not sent";
   EXPECT_EQ(ValueOf(list, 38), Join({{0x0A, 0x1B, 0x2C, 0x3D, 0x4E}, Zeros(8)}));
-  EXPECT_FALSE(Has(list, 39));
-  EXPECT_FALSE(Has(list, 40));
+  EXPECT_FALSE(HasTag(list, 39));
+  EXPECT_FALSE(HasTag(list, 40));
   EXPECT_EQ(ValueOf(list, 35), (Bytes{0, 0, 0, 0}));
   EXPECT_EQ(ValueOf(list, 33), Bytes{2});
 
@@ -238,14 +180,14 @@ TEST_F(SettingsListTest, KeysOfStarsStayOutAndHexKeysGoOutAsBytes) {
 TEST_F(SettingsListTest, WpaPskAndNewPasswordArePaddedTexts) {
   ShowDevice("KQ640+", AccessPointSettings());
   vcl::testing::UserSelect(window->cbxWepMode, 3);
-  EXPECT_FALSE(Has(Build(), 41)) << "the mask of stars is not sent";
+  EXPECT_FALSE(HasTag(Build(), 41)) << "the mask of stars is not sent";
   window->edtWPAPSK->SetText("my pass phrase");
   window->edtNewPassword->SetText("n3w");
   const Bytes list = Build();
   EXPECT_EQ(ValueOf(list, 41), Padded("my pass phrase", 66));
   EXPECT_EQ(ValueOf(list, 0x1201), Padded("n3w", 34));
-  EXPECT_FALSE(Has(list, 34)) << "no authentication with WPA-PSK";
-  EXPECT_FALSE(Has(list, 35));
+  EXPECT_FALSE(HasTag(list, 34)) << "no authentication with WPA-PSK";
+  EXPECT_FALSE(HasTag(list, 35));
 }
 
 TEST_F(SettingsListTest, DhcpWithoutItemSends255AndNoAddresses) {
@@ -255,7 +197,7 @@ TEST_F(SettingsListTest, DhcpWithoutItemSends255AndNoAddresses) {
   window->rgpDHCP->SetItemIndex(-1);
   const Bytes list = Build();
   EXPECT_EQ(ValueOf(list, 81), Bytes{255});
-  for (uint16_t tag : {82, 83, 84}) EXPECT_FALSE(Has(list, tag)) << tag;
+  for (uint16_t tag : {82, 83, 84}) EXPECT_FALSE(HasTag(list, tag)) << tag;
 }
 
 TEST_F(SettingsListTest, ThresholdsLowByteFirstAndTrapServerLastPartFirst) {
@@ -283,7 +225,7 @@ TEST_F(SettingsListTest, AccessListCarriesAtMost32Rows) {
   }
   const Bytes list = Build();
   EXPECT_EQ(ValueOf(list, 49), Bytes{32});
-  const Bytes slots = ValueOf(list, 51);
+  const Bytes slots = ValueOf(list, 51).value_or(Bytes{});
   ASSERT_EQ(slots.size(), 192u);
   EXPECT_EQ(Bytes(slots.end() - 6, slots.end()), (Bytes{0x02, 0, 0, 0, 0, 0x1F}));
 }
@@ -309,7 +251,7 @@ TEST_F(SettingsListTest, ListsWithoutItemSendTheStoredValue) {
 TEST_F(SettingsListTest, TextLongerThanItsElementIsCutWithoutSplittingACharacter) {
   ShowDevice("KQ640+", AccessPointSettings());
   window->edtApName->SetText("a" + QString(20, QChar(0x00E9)));  // "a" and 20 x "é"
-  const Bytes name = ValueOf(Build(), 17);
+  const Bytes name = ValueOf(Build(), 17).value_or(Bytes{});
   ASSERT_EQ(name.size(), 34u);
   EXPECT_EQ(name[31], 0xC3);
   EXPECT_EQ(name[32], 0xA9);

@@ -1,5 +1,7 @@
-// Showing a device's settings: every control filled from the store by the
-// value tables, the edge values, a device after another one, and Undo.
+// Showing a device's settings in the KQ640 window: every control filled from
+// the store by the value tables, the edge values of this window (those both
+// windows show alike are in tests/config_windows), a device after another
+// one, and Undo.
 #include <functional>
 
 #include "browser/browse_state.h"
@@ -21,20 +23,8 @@
 namespace kq640test {
 namespace {
 
-// A masked address field's text without the blanks of its empty positions.
-QString Address(const vcl::TMaskEdit* field) {
-  return field->Text().remove(QChar(' '));
-}
-
-class ShowSettingsTest : public Kq640WindowTest {
- protected:
-  void ExpectNotModified() {
-    EXPECT_FALSE(window->bbnApply->Enabled());
-    EXPECT_FALSE(window->bbnUndo->Enabled());
-    EXPECT_FALSE(window->bbnApply->HasGlyph());
-    EXPECT_FALSE(window->bbnUndo->HasGlyph());
-  }
-};
+using configtest::Address;
+using ShowSettingsTest = Kq640WindowTest;
 
 TEST_F(ShowSettingsTest, AccessPointStoreFillsEveryPage) {
   browser::OperationInProgress = 1;
@@ -148,18 +138,6 @@ TEST_F(ShowSettingsTest, EdgeValuesShowAsTheTablesSay) {
        [](W& w) { EXPECT_EQ(w.cbxWirelessMode->ItemIndex(), 1); }},
       {"access point, stored mode 3", "KQ640+", [](auto& s) { s.wirelessMode = 3; },
        [](W& w) { EXPECT_EQ(w.cbxWirelessMode->ItemIndex(), -1); }},
-      {"rate code 4", "KQ640+", [](auto& s) { s.transmitRate = 4; },
-       [](W& w) { EXPECT_EQ(w.cbxRate->ItemIndex(), 0); }},
-      {"rate 54 with B only", "KQ640",
-       [](auto& s) {
-         s.transmitRate = 12;
-         s.bgMode = 1;
-       },
-       [](W& w) {
-         EXPECT_EQ(w.cbxRate->Items()->Count(), 5);
-         EXPECT_EQ(w.cbxRate->ItemIndex(), 0);
-         EXPECT_FALSE(w.ckbProtect->Enabled());
-       }},
       {"rate 5.5 with B only", "KQ640",
        [](auto& s) {
          s.transmitRate = 2;
@@ -179,34 +157,6 @@ TEST_F(ShowSettingsTest, EdgeValuesShowAsTheTablesSay) {
          s.channel = 12;
        },
        [](W& w) { EXPECT_EQ(w.cbxChannel->ItemIndex(), -1); }},
-      {"channel 10 in France", "KQ640+",
-       [](auto& s) {
-         s.country = 250;
-         s.channel = 10;
-       },
-       [](W& w) {
-         EXPECT_EQ(w.cbxChannel->Items()->Count(), 4);
-         EXPECT_EQ(w.cbxChannel->ItemIndex(), 0);
-       }},
-      {"channel 11 in Mexico", "KQ640+",
-       [](auto& s) {
-         s.country = 484;
-         s.channel = 11;
-       },
-       [](W& w) {
-         EXPECT_EQ(w.cbxChannel->Items()->Count(), 1);
-         EXPECT_EQ(w.cbxChannel->ItemIndex(), 0);
-       }},
-      {"WPA-PSK on an ad-hoc station", "KQ640",
-       [](auto& s) {
-         s.security = 4;
-         s.networkType = 2;
-       },
-       [](W& w) {
-         EXPECT_EQ(w.cbxWepMode->Items()->Count(), 3);
-         EXPECT_EQ(w.cbxWepMode->ItemIndex(), 0);
-         EXPECT_TRUE(w.cbxChannel->Enabled()) << "an ad-hoc station chooses its channel";
-       }},
       {"WPA-PSK in infrastructure", "KQ640", [](auto& s) { s.security = 4; },
        [](W& w) {
          EXPECT_EQ(w.cbxWepMode->ItemIndex(), 3);
@@ -214,18 +164,6 @@ TEST_F(ShowSettingsTest, EdgeValuesShowAsTheTablesSay) {
          EXPECT_EQ(w.edtWPAPSK->Text(), "********");
          EXPECT_FALSE(w.cbxChannel->Enabled());
        }},
-      {"authentication 1 on a station", "KQ640",
-       [](auto& s) {
-         s.security = 2;
-         s.authentication = 1;
-       },
-       [](W& w) { EXPECT_EQ(w.cbxAuthType->ItemIndex(), 0); }},
-      {"authentication with security disabled", "KQ640+",
-       [](auto& s) {
-         s.security = 1;
-         s.authentication = 3;
-       },
-       [](W& w) { EXPECT_EQ(w.cbxAuthType->ItemIndex(), 0); }},
       {"key format 0 is HEX", "KQ640+", [](auto& s) { s.keyFormat = 0; },
        [](W& w) {
          EXPECT_EQ(w.rgpKeyFormat->ItemIndex(), 1);
@@ -236,18 +174,8 @@ TEST_F(ShowSettingsTest, EdgeValuesShowAsTheTablesSay) {
          EXPECT_EQ(w.lvwAccessControl->Items()->Count(), 0);
          EXPECT_EQ(w.lvwAccessControl->Columns()->Count(), 2);
        }},
-      {"a count beyond the list's 32 slots", "KQ640+", [](auto& s) { s.accessListCount = 200; },
-       [](W& w) {
-         ASSERT_EQ(w.lvwAccessControl->Items()->Count(), 32);
-         EXPECT_EQ(w.lvwAccessControl->Items()->Item(31)->Caption(), "32");
-       }},
-      {"empty ESSID of an access point", "KQ640+", [](auto& s) { s.essid[0] = '\0'; },
-       [](W& w) { EXPECT_EQ(w.edtESSID->Text(), "Wireless"); }},
       {"empty ESSID of a station", "KQ640S", [](auto& s) { s.essid[0] = '\0'; },
        [](W& w) { EXPECT_EQ(w.edtESSID->Text(), "ANY"); }},
-      {"a name that fills its field", "KQ640+",
-       [](auto& s) { std::fill(std::begin(s.apName), std::end(s.apName), 'N'); },
-       [](W& w) { EXPECT_EQ(w.edtApName->Text(), QString(34, QChar('N'))); }},
       {"DHCP value 7 leaves the radio group", "KQ640+", [](auto& s) { s.dhcpClient = 7; },
        [](W& w) {
          EXPECT_EQ(w.rgpDHCP->ItemIndex(), -1) << "its items were replaced by their texts";

@@ -218,13 +218,6 @@ class ValidateSettingsTest : public Kq640WindowTest,
     for (int i = 0; i < position && node != nullptr; ++i) node = node->GetNext();
     return node;
   }
-  // The text a message of that key, or that whole text, shows.
-  static QString Expected(const std::string& message) {
-    for (const shell::NumberedMessage& entry : shell::kNumberedMessages) {
-      if (entry.textKeys[0] == message) return Text(message);
-    }
-    return QString::fromStdString(message);
-  }
 };
 
 TEST_P(ValidateSettingsTest, FirstFailureShowsItsMessageThenItsPageAndField) {
@@ -237,24 +230,17 @@ TEST_P(ValidateSettingsTest, FirstFailureShowsItsMessageThenItsPageAndField) {
   vcl::TTreeNode* selectedBefore = window->tvwKQ640Plus->Selected();
   vcl::TWinControl* focusBefore = window->ActiveControl();
 
-  QStringList messages;
-  vcl::TTreeNode* selectedDuringMessage = nullptr;
-  script.Then([&](vcl::TForm& form) {
-    messages << shell::MessageForm->Label1->Caption();
-    selectedDuringMessage = window->tvwKQ640Plus->Selected();
-    form.SetModalResult(shell::kMessageOk);
-  });
-  const bool passed = window->ValidateSettings();
+  const ValidationOutcome outcome = Validate();
 
   if (c.message.empty()) {
-    EXPECT_TRUE(passed);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(outcome.passed);
+    EXPECT_TRUE(outcome.messages.isEmpty()) << outcome.messages.join("|").toStdString();
     return;
   }
-  EXPECT_FALSE(passed);
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_EQ(messages[0], Expected(c.message));
-  EXPECT_EQ(selectedDuringMessage, selectedBefore) << "the message comes before the page";
+  EXPECT_FALSE(outcome.passed);
+  ASSERT_EQ(outcome.messages.size(), 1);
+  EXPECT_EQ(outcome.messages[0], configtest::MessageText(c.message));
+  EXPECT_EQ(outcome.selectedDuringMessage, selectedBefore) << "the message comes before the page";
   vcl::TTreeNode* expectedNode = c.page == kPageUnchanged  ? selectedBefore
                                  : c.page == kPasswordPage ? config::kq640::PasswordNode
                                                            : NodeAt(c.page);

@@ -27,7 +27,7 @@ class DependentControlsTest : public Kq642WindowTest {
  protected:
   // A station in infrastructure mode without security, in Japan on
   // channel 3, whose radio parameters are not the defaults.
-  void ShowStation() {
+  void ShowTunedStation() {
     devlink::DeviceSettingsRecord s = StationSettings();
     s.security = 1;
     s.country = 392;
@@ -57,7 +57,7 @@ class DependentControlsTest : public Kq642WindowTest {
 };
 
 TEST_F(DependentControlsTest, StationSwitchedToAdHocTakesFewerDefaults) {
-  ShowStation();
+  ShowTunedStation();
   ASSERT_FALSE(Modified());
   vcl::testing::UserSelect(window->cbxNetworkType, 1);
 
@@ -144,7 +144,7 @@ TEST_F(DependentControlsTest, CountryChangesOfferTheChannelsOfThisWindowsCountri
                         {8, 11, 11, "CBX_CHANNEL_11"},
                         {3, 1, 11, "CBX_CHANNEL_11"},
                         {10, 1, 11, "CBX_CHANNEL_11"}};
-  ShowStation();
+  ShowTunedStation();
   int asked = 0;
   for (const Case& c : cases) {
     ThenAnswer(shell::kMessageOk);
@@ -159,7 +159,7 @@ TEST_F(DependentControlsTest, CountryChangesOfferTheChannelsOfThisWindowsCountri
 }
 
 TEST_F(DependentControlsTest, CancelledCountryQuestionChangesNothing) {
-  ShowStation();
+  ShowTunedStation();
   ThenAnswer(shell::kMessageCancel);
   vcl::testing::UserSelect(window->cbxCountry, 5);
   EXPECT_EQ(questions.size(), 1);
@@ -186,7 +186,7 @@ TEST_F(DependentControlsTest, AdHocStationUnderIsraelTakesChannelSix) {
 }
 
 TEST_F(DependentControlsTest, TheDhcpRadioMarksAndChangesNothing) {
-  ShowStation();
+  ShowTunedStation();
   window->metIpAddress2->SetText("10.0.0.1");
   window->ClearModified();
   const bool staticOpen = window->metIpAddress2->Enabled();
@@ -217,49 +217,8 @@ TEST_F(DependentControlsTest, AccessControlOpensTheListForAllowAndDeny) {
   EXPECT_EQ(window->metMac->Color(), vcl::clMenu);
 }
 
-TEST_F(DependentControlsTest, WhichFieldsMarkTheWindow) {
-  ShowDevice(1, AccessPointSettings());
-  for (vcl::TCustomEdit* quiet : std::initializer_list<vcl::TCustomEdit*>{
-           window->edtConfirm, window->edtPassphrase, window->metMac, window->edtLoadDir,
-           window->edtFileDIR}) {
-    quiet->SetText("typed");
-    EXPECT_FALSE(Modified()) << quiet->Name().toStdString();
-  }
-  struct Marking {
-    const char* what;
-    std::function<void()> change;
-  };
-  const Marking markings[] = {
-      {"AP name", [this] { window->edtApName->SetText("x"); }},
-      {"ESSID", [this] { window->edtESSID->SetText("x"); }},
-      {"new password", [this] { window->edtNewPassword->SetText("x"); }},
-      {"WPA-PSK", [this] { window->edtWPAPSK->SetText("x"); }},
-      {"WEP key", [this] { window->edtKey4->SetText("x"); }},
-      {"RTS", [this] { window->edtRTS->SetText("1"); }},
-      {"fragmentation", [this] { window->edtFrag->SetText("300"); }},
-      {"DTIM", [this] { window->edtDTIM->SetText("9"); }},
-      {"beacon", [this] { window->edtBeacon->SetText("90"); }},
-      {"DNS", [this] { window->edtDNSAddress->SetText("1.1.1.1"); }},
-      {"default key", [this] { window->rgpWEPKEY->SetItemIndex(0); }},
-      {"preamble", [this] { vcl::testing::UserSelect(window->cbxPreamble, 0); }},
-      {"channel", [this] { vcl::testing::UserSelect(window->cbxChannel, 2); }},
-      {"authentication", [this] { vcl::testing::UserSelect(window->cbxAuthType, 1); }},
-      {"protection", [this] { window->ckbProtect->SetChecked(false); }},
-      {"hidden AP", [this] { window->ckbHiddenAP->SetChecked(false); }},
-      {"any IP", [this] { window->ckbAnyIP->SetChecked(true); }},
-      {"B/G mode", [this] { vcl::testing::UserSelect(window->cbxMode, 1); }},
-      {"key format", [this] { window->rgpKeyFormat->SetItemIndex(0); }},
-  };
-  for (const Marking& m : markings) {
-    window->ClearModified();
-    m.change();
-    EXPECT_TRUE(Modified()) << m.what;
-    EXPECT_TRUE(window->bbnUndo->HasGlyph()) << m.what;
-  }
-}
-
 TEST_F(DependentControlsTest, DuringADeviceOperationListsChangeNothingAndNothingMarks) {
-  ShowStation();
+  ShowTunedStation();
   config::kq642::SuppressChanges = 1;
   vcl::testing::UserSelect(window->cbxNetworkType, 1);
   EXPECT_EQ(window->cbxNetworkType->ItemIndex(), 1) << "only the list itself changes";

@@ -6,6 +6,7 @@
 #include "browser/device_login.h"
 #include "shell/message_form.h"
 #include "shell/message_table.h"
+#include "tests/config/window_testing/access_list_test.h"
 #include "tests/config_kq642/kq642_window_fixture.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/comctrls/tree_view.h"
@@ -92,62 +93,17 @@ TEST_F(DeviceOperationsTest, FactoryDefaultsAskFirstAndAFailedLoginKeepsTheWindo
   ExpectOpenWithEdits("Hall-AP-2", 4);
 }
 
-class AccessListTest : public Kq642WindowTest {
- protected:
-  void SetUp() override {
-    Kq642WindowTest::SetUp();
-    ShowDevice(1, AccessPointSettings());
-    SelectNode(6);  // Configuration / Access Control
-  }
-  QStringList Rows() const {
-    QStringList rows;
-    vcl::TListItems* items = window->lvwAccessControl->Items();
-    for (int i = 0; i < items->Count(); ++i) {
-      rows << items->Item(i)->Caption() + " " + items->Item(i)->SubItems()->Strings(0);
-    }
-    return rows;
-  }
-  // Types the text, presses Enter in the field and returns the message shown
-  // ("" for none).
-  QString AddByEnter(const QString& text) {
-    window->metMac->SetText(QString());
-    vcl::testing::UserType(window->metMac, text);
-    QString shown;
-    script.Then([&shown](vcl::TForm& form) {
-      shown = shell::MessageForm->Label1->Caption();
-      form.SetModalResult(shell::kMessageOk);
-    });
-    vcl::Char enter = 13;
-    window->metMacKeyPress(window->metMac, enter);
-    return shown;
-  }
-};
+// The list editor both windows share is checked in tests/config_windows.
+using AccessListTest = configtest::AccessListTest<Kq642WindowTest>;
 
-TEST_F(AccessListTest, AddChecksTheAddressAndDeleteNumbersTheRestAgain) {
-  ASSERT_EQ(Rows(), (QStringList{"1 00:11:22:33:44:55", "2 00:AA:BB:CC:DD:EE"}));
-  EXPECT_EQ(AddByEnter(""), Text("MSG_XACCESS"));
-  EXPECT_EQ(AddByEnter("00:11:22:33:44:55"), Text("MSG_XMACREPEAT"));
-  EXPECT_EQ(AddByEnter("02:4b:51:00:00:03"), Text("MSG_MACITSELF"));
-  EXPECT_EQ(AddByEnter("FF:FF:FF:FF:FF:FF"), Text("MSG_MACBROADCAST"));
-  EXPECT_FALSE(Modified());
-  // A deny list takes any station address: the window has no WDS peers.
+// A deny list takes any station address: the window has no WDS peers.
+TEST_F(AccessListTest, ADenyListTakesAnyStationAddress) {
   window->rgpAccessControl->SetItemIndex(2);
   EXPECT_EQ(AddByEnter("00:0a:0b:0c:0d:0e"), "");
   EXPECT_TRUE(Modified());
   window->lvwAccessControl->SetItemIndex(0);
   vcl::testing::UserClick(window->btnDeleteMAC);
   EXPECT_EQ(Rows(), (QStringList{"1 00:AA:BB:CC:DD:EE", "2 00:0A:0B:0C:0D:0E"}));
-}
-
-TEST_F(AccessListTest, The33rdAddIsRefused) {
-  vcl::TListItems* items = window->lvwAccessControl->Items();
-  while (items->Count() < 32) {
-    vcl::TListItem* row = items->Add();
-    row->SetCaption(QString::number(items->Count()));
-    row->SubItems()->Add(QString("02:00:00:00:01:%1").arg(items->Count(), 2, 16, QChar('0')));
-  }
-  EXPECT_EQ(AddByEnter(""), Text("MSG_XFACCESS"));
-  EXPECT_EQ(items->Count(), 32);
 }
 
 TEST_F(DeviceOperationsTest, GenerateFillsHexadecimalKeysFromThePassPhrase) {

@@ -46,30 +46,17 @@ devlink::DeviceSettingsRecord AccessPointSettings() {
 }
 
 devlink::DeviceSettingsRecord StationSettings() {
-  devlink::DeviceSettingsRecord s;
+  devlink::DeviceSettingsRecord s = configtest::StationStore();
   s.mac = {0x02, 0x4B, 0x51, 0x00, 0x00, 0x04};
   PutText(s.firmwareVersion, "2.0.1");
   PutText(s.bootVersion, "1.0");
   PutText(s.apName, "Dock");
   // A KQ642 reports its role in discovery; the stored mode does not count.
   s.wirelessMode = 1;
-  s.networkType = 1;
   PutText(s.essid, "yard");
   s.channel = 6;
-  s.bgMode = 0;
-  s.transmitRate = 255;
   s.country = 376;
   s.security = 4;
-  s.authentication = 2;
-  s.keyFormat = 1;
-  s.rtsThreshold = 2347;
-  s.fragmentThreshold = 2346;
-  s.beaconInterval = 100;
-  s.dtimPeriod = 1;
-  s.preamble = 2;
-  s.dhcpClient = 1;
-  s.linkQuality = 40;
-  s.stationState = 1;
   return s;
 }
 
@@ -80,6 +67,19 @@ void Kq642WindowTest::ShowDevice(int32_t pattern, const devlink::DeviceSettingsR
   browser::ConfigJustFetched = 1;
   window->SetDevicePattern(pattern);
   window->Show();
+}
+
+void Kq642WindowTest::ShowAccessPoint(const configtest::StoreChange& change) {
+  devlink::DeviceSettingsRecord settings = AccessPointSettings();
+  if (change) change(settings);
+  ShowDevice(1, settings);
+}
+
+void Kq642WindowTest::ShowStation(const configtest::StoreChange& change) {
+  devlink::DeviceSettingsRecord settings = StationSettings();
+  settings.wirelessMode = 2;
+  if (change) change(settings);
+  ShowDevice(2, settings);
 }
 
 vcl::TGroupBox* Kq642WindowTest::VisiblePage() const {

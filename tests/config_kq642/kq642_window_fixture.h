@@ -27,10 +27,23 @@ using configtest::PutText;
 using configtest::RenderForm;
 
 class Kq642WindowTest : public configtest::ConfigWindowTest<config::TfmKQ642, config::fmKQ642> {
+ public:
+  // The window's name in the names of the tests of both windows.
+  static constexpr const char* kName = "KQ642";
+
  protected:
   // Shows the window for a KQ642 of that role with that store, as the main
   // window does (the window is hidden first when it is shown).
   void ShowDevice(int32_t pattern, const devlink::DeviceSettingsRecord& settings);
+
+  // What the tests of both windows call. An access point (role 1) or a
+  // station (role 2, its store saying so too) of the stores above shown;
+  // the change, when given, is made to the store first.
+  void ShowAccessPoint(const configtest::StoreChange& change = nullptr);
+  void ShowStation(const configtest::StoreChange& change = nullptr);
+  // The walk position of the Logout page, whose place differs between the
+  // windows.
+  static constexpr int kLogoutNode = 12;
   // The one page group box that is visible, or nullptr.
   vcl::TGroupBox* VisiblePage() const;
 };

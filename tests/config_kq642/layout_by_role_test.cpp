@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "config/kq642/kq642_state.h"
+#include "tests/config/window_testing/general_page_layout.h"
 #include "tests/config_kq642/kq642_window_fixture.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/combo_box.h"
@@ -24,19 +25,6 @@ class LayoutByRoleTest : public Kq642WindowTest {
     return {Text("KQ642_TVW_GENERAL"), Text("KQ642_TVW_ENCRYPTION"), Text("KQ642_TVW_ADVANCED")};
   }
   static int Right(const vcl::TControl* control) { return control->Left() + control->Width(); }
-
-  // The General page's rows once the window shows: no wireless-mode row,
-  // the network type in its place, the ESSID below it in the left column.
-  void ExpectWirelessModeRowHidden() {
-    EXPECT_FALSE(window->lblConfWirelessMode->Visible());
-    EXPECT_FALSE(window->cbxWirelessMode->Visible());
-    EXPECT_FALSE(window->cbxWirelessMode->Enabled());
-    EXPECT_EQ(window->cbxNetworkType->Top(), window->cbxWirelessMode->Top());
-    EXPECT_EQ(window->lblConfNetworkType->Top(), window->lblConfWirelessMode->Top());
-    EXPECT_EQ(window->edtESSID->Left(), window->cbxWirelessMode->Left());
-    EXPECT_EQ(Right(window->lblConfESSID), Right(window->lblConfNetworkType));
-    EXPECT_EQ(window->edtESSID->Top(), 35) << "the ESSID row keeps its height";
-  }
 };
 
 TEST_F(LayoutByRoleTest, AnAccessPointHasAccessControlAfterAdvanced) {
@@ -82,7 +70,7 @@ TEST_F(LayoutByRoleTest, OnlyAConfigurationChildCountsAsTheAccessControlNode) {
 TEST_F(LayoutByRoleTest, TheWirelessModeRowIsHiddenAfterEveryShowing) {
   for (int32_t pattern : {1, 2, 1}) {
     ShowDevice(pattern, pattern == 1 ? AccessPointSettings() : StationSettings());
-    ExpectWirelessModeRowHidden();
+    configtest::ExpectWirelessModeRowHidden(*window);
   }
   // While the window is filled the row is shown, the network type takes the
   // ESSID's row and the ESSID goes to the right column.
@@ -95,7 +83,7 @@ TEST_F(LayoutByRoleTest, TheWirelessModeRowIsHiddenAfterEveryShowing) {
   EXPECT_EQ(window->edtESSID->Left(), window->cbxRate->Left());
   EXPECT_EQ(Right(window->lblConfESSID), Right(window->lblConfRate));
   window->AdjustLayoutForModel(1);
-  ExpectWirelessModeRowHidden();
+  configtest::ExpectWirelessModeRowHidden(*window);
 }
 
 TEST_F(LayoutByRoleTest, TheAdvancedRowsAreTheSameForBothRoles) {

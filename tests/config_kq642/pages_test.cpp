@@ -1,9 +1,11 @@
 // The page tree for each role: which page each node shows, the title and
-// status texts, the General page's Status block by role and the small-screen
-// rule. The settings-file, TCP/IP and station-list pages are never shown.
+// status texts and the General page's Status block by role (the
+// small-screen rule of both windows is in tests/config_windows). The
+// settings-file, TCP/IP and station-list pages are never shown.
 #include <string>
 
 #include "config/kq642/kq642_state.h"
+#include "tests/config/window_testing/general_page_layout.h"
 #include "tests/config_kq642/kq642_window_fixture.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
@@ -147,16 +149,12 @@ TEST_F(PagesTest, StatusBlockFollowsTheRoleNotTheStoredMode) {
     int32_t pattern;
     uint8_t storedMode;
     uint8_t networkType;
-    bool status;
-    bool quality;
-    int generalTop;
-    int ieeeTop;
-    int stateTop;
+    configtest::GeneralPageLayout layout;
   };
   const Case cases[] = {
-      {2, 1, 1, true, true, 40, 110, 15},  {2, 1, 2, true, false, 40, 110, 28},
-      {1, 2, 1, false, true, 60, 170, 15}, {1, 2, 2, false, true, 60, 170, 15},
-      {7, 1, 1, true, true, 40, 110, 15},
+      {2, 1, 1, {true, true, 40, 110, 15}},  {2, 1, 2, {true, false, 40, 110, 28}},
+      {1, 2, 1, {false, true, 60, 170, 15}}, {1, 2, 2, {false, true, 60, 170, 15}},
+      {7, 1, 1, {true, true, 40, 110, 15}},
   };
   for (const Case& c : cases) {
     devlink::DeviceSettingsRecord settings = StationSettings();
@@ -166,46 +164,7 @@ TEST_F(PagesTest, StatusBlockFollowsTheRoleNotTheStoredMode) {
     SelectNode(3);
     const std::string what =
         "role " + std::to_string(c.pattern) + " network " + std::to_string(c.networkType);
-    EXPECT_EQ(window->pnlConfBGStatus->Visible(), c.status) << what;
-    EXPECT_EQ(window->lblConfStatus->Visible(), c.status) << what;
-    EXPECT_EQ(window->lblConfSdStatus->Visible(), c.status) << what;
-    EXPECT_EQ(window->pnlConfBGGen->Top(), c.generalTop) << what;
-    EXPECT_EQ(window->lblConfSdGen->Top(), c.generalTop) << what;
-    EXPECT_EQ(window->lblConfGenCap1->Top(), c.generalTop - (c.status ? 20 : 30)) << what;
-    EXPECT_EQ(window->pnlConfBGIEEE80211->Top(), c.ieeeTop) << what;
-    EXPECT_EQ(window->lblConfGenCap2->Top(), c.ieeeTop - (c.status ? 20 : 30)) << what;
-    if (c.status) {
-      EXPECT_EQ(window->pbrConfLinkquality->Visible(), c.quality) << what;
-      EXPECT_EQ(window->lblConfLinkqualityCaption->Visible(), c.quality) << what;
-      EXPECT_EQ(window->lblConfStatusCaption->Top(), c.stateTop) << what;
-      EXPECT_EQ(window->lblConfStatusText->Top(), c.stateTop) << what;
-    }
-  }
-}
-
-TEST_F(PagesTest, SmallScreenPagesScrollAtFiveHundredPixels) {
-  const int pages[] = {3, 4, 5, 6};  // General, Encryption, Advanced, Access Control
-  {
-    vcl::testing::ScreenHeight screen(480);
-    ShowDevice(1, AccessPointSettings());
-    for (int position : pages) {
-      SelectNode(position);
-      vcl::TGroupBox* page = VisiblePage();
-      ASSERT_NE(page, nullptr);
-      EXPECT_EQ(page->Align(), vcl::alNone) << position;
-      EXPECT_EQ(page->BoundsRect(), QRect(0, 0, window->MainScrollBox->Width(), 500)) << position;
-    }
-    // The other pages fill the scroll box whatever the screen.
-    for (int position : {0, 8, 10, 12}) {
-      SelectNode(position);
-      EXPECT_EQ(VisiblePage()->Align(), vcl::alClient) << position;
-    }
-  }
-  vcl::testing::ScreenHeight screen(600);
-  SelectNode(0);
-  for (int position : pages) {
-    SelectNode(position);
-    EXPECT_EQ(VisiblePage()->Align(), vcl::alClient) << position;
+    configtest::ExpectGeneralPageLayout(*window, c.layout, what);
   }
 }
 

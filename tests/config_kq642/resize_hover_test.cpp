@@ -1,6 +1,6 @@
-// Resizing (minimum sizes, the splitter's limits, the centred pages; the
-// settings-file page keeps its stored place) and the hover effect of the
-// page blocks.
+// The KQ642 window's pages centred at every width (the settings-file page
+// keeps its stored place) and the hover effect of its page blocks (what
+// both windows do alike is in tests/config_windows).
 #include <tuple>
 #include <vector>
 
@@ -66,47 +66,6 @@ class ResizeHoverTest : public Kq642WindowTest {
   }
   int LogoutShadowOffset() const { return window->lblLogoutSd->Left() - window->pnlLogout->Left(); }
 };
-
-TEST_F(ResizeHoverTest, TheWindowKeepsItsMinimumSize) {
-  int width = 600;
-  int height = 500;
-  bool resize = true;
-  window->FormCanResize(window, width, height, resize);
-  EXPECT_EQ(width, 640);
-  EXPECT_EQ(height, 550);
-  width = 900;
-  height = 700;
-  window->FormCanResize(window, width, height, resize);
-  EXPECT_EQ(width, 900);
-  EXPECT_EQ(height, 700);
-  window->SetBounds(window->Left(), window->Top(), 300, 200);
-  EXPECT_EQ(window->Width(), 640);
-  EXPECT_EQ(window->Height(), 550);
-}
-
-TEST_F(ResizeHoverTest, TheSplitterLeavesRoomForPagesAndTree) {
-  bool accept = true;
-  int size = window->Width() - 300;
-  window->slrKQ642CanResize(window->slrKQ642, size, accept);
-  EXPECT_EQ(size, window->Width() - 445);
-  size = 20;
-  window->slrKQ642CanResize(window->slrKQ642, size, accept);
-  EXPECT_EQ(size, 50);
-  size = 120;
-  window->slrKQ642CanResize(window->slrKQ642, size, accept);
-  EXPECT_EQ(size, 120);
-  EXPECT_TRUE(accept);
-
-  // Dragged as a user does: the tree pane stops at both limits.
-  vcl::TSplitter* splitter = window->slrKQ642;
-  splitter->BeginDrag(1000);
-  splitter->Drag(1400);
-  EXPECT_EQ(window->pnlTreeviewBG->Width(), window->Width() - 445);
-  splitter->Drag(700);
-  splitter->EndDrag();
-  EXPECT_EQ(window->pnlTreeviewBG->Width(), 50);
-  EXPECT_EQ(window->pnlConfBGGen->Left(), (PageWidth() - 400) / 2) << "the pages follow";
-}
 
 TEST_F(ResizeHoverTest, PagesStayCentredButTheSettingsFilePageStaysPut) {
   const int storedLeft = window->pnlbackground3->Left();
@@ -229,18 +188,6 @@ TEST_F(ResizeHoverTest, TheSettingsFileBlockHasNoHoverEffect) {
   EXPECT_EQ(window->lblShadow11->Top(), window->pnlbackground3->Top());
   window->ResetHoverEffects();
   EXPECT_EQ(window->pnlbackground3->BevelInner(), vcl::bvRaised) << "reset leaves it raised";
-}
-
-TEST_F(ResizeHoverTest, TheLogoutShadowMovesBetweenTwoAndFivePixels) {
-  SelectNode(12);
-  EXPECT_EQ(LogoutShadowOffset(), 2);
-  window->pnlLogoutMouseMove(nullptr, 0, 1, 1);
-  EXPECT_EQ(LogoutShadowOffset(), 5);
-  EXPECT_EQ(window->lblLogoutSd->Top(), window->pnlLogout->Top() + 5);
-  window->gbxLogoutMouseMove(nullptr, 0, 1, 1);
-  EXPECT_EQ(LogoutShadowOffset(), 2);
-  EXPECT_EQ(window->lblLogoutSd->Top(), window->pnlLogout->Top() + 2);
-  EXPECT_EQ(window->pnlLogout->BevelInner(), vcl::bvRaised) << "its bevel never changes";
 }
 
 TEST_F(ResizeHoverTest, WithoutAnimationNothingMovesButResetStillLowersEveryBlock) {

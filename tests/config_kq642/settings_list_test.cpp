@@ -1,16 +1,14 @@
 // The set request's element list of the KQ642 window: golden lists of an
 // access point and of a station as shown, the eleven-country table's codes
 // and first channels, the longest list, and which changes need a restart.
-#include <algorithm>
 #include <array>
-#include <cstring>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "link/state/link_state.h"
+#include "tests/config/window_testing/element_list_bytes.h"
 #include "tests/config_kq642/kq642_window_fixture.h"
 #include "vcl/comctrls/list_view.h"
 #include "vcl/controls/check_box.h"
@@ -22,59 +20,18 @@
 namespace kq642test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-// One element as the list holds it: tag in host order, length, value.
-Bytes Element(uint16_t tag, const Bytes& value) {
-  Bytes out(2);
-  std::memcpy(out.data(), &tag, 2);
-  out.push_back(static_cast<uint8_t>(value.size()));
-  out.insert(out.end(), value.begin(), value.end());
-  return out;
-}
-
-Bytes Padded(std::string_view text, size_t length) {
-  Bytes value(length, 0);
-  std::memcpy(value.data(), text.data(), std::min(text.size(), length));
-  return value;
-}
-
-Bytes Join(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
-  return out;
-}
-
-// The value of the element with the tag; nothing when the list lacks it.
-std::optional<Bytes> ValueOf(const Bytes& list, uint16_t tag) {
-  size_t at = 0;
-  while (at + 3 <= list.size()) {
-    uint16_t found = 0;
-    std::memcpy(&found, list.data() + at, 2);
-    const size_t length = list[at + 2];
-    if (found == tag) return Bytes(list.begin() + at + 3, list.begin() + at + 3 + length);
-    at += 3 + length;
-  }
-  return std::nullopt;
-}
+using configtest::Bytes;
+using configtest::Element;
+using configtest::Join;
+using configtest::Padded;
+using configtest::ValueOf;
+using configtest::Zeros;
 
 class SettingsListTest : public Kq642WindowTest {
  protected:
-  // The list without its terminator; the terminator is checked here.
-  Bytes Build() {
-    std::array<uint8_t, 1024> buffer{};
-    const std::optional<size_t> length = window->BuildSettingsList(buffer);
-    EXPECT_TRUE(length.has_value());
-    if (!length) return {};
-    EXPECT_EQ(buffer[*length], 0xFF);
-    EXPECT_EQ(buffer[*length + 1], 0xFF);
-    return Bytes(buffer.begin(), buffer.begin() + static_cast<long>(*length));
-  }
+  // The list without its terminator; the terminator is checked.
+  Bytes Build() { return configtest::BuildSettingsList(*window); }
 };
-
-Bytes Zeros(size_t count) {
-  return Bytes(count, 0);
-}
 
 TEST_F(SettingsListTest, AccessPointAsShownEndsWithItsAccessList) {
   ShowDevice(1, AccessPointSettings());

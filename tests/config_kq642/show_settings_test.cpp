@@ -1,10 +1,9 @@
 // Showing a KQ642's settings: every control filled from the store by the
 // value tables, the role in place of the stored wireless mode, the
-// eleven-country list, the settings the window does not show, a device
-// after another one, and Undo.
-#include <algorithm>
+// eleven-country list, the settings the window does not show, the edge
+// values of this window (those both windows show alike are in
+// tests/config_windows), a device after another one, and Undo.
 #include <functional>
-#include <iterator>
 
 #include "browser/browse_state.h"
 #include "browser/device_login.h"
@@ -25,20 +24,8 @@
 namespace kq642test {
 namespace {
 
-// A masked address field's text without the blanks of its empty positions.
-QString Address(const vcl::TMaskEdit* field) {
-  return field->Text().remove(QChar(' '));
-}
-
-class ShowSettingsTest : public Kq642WindowTest {
- protected:
-  void ExpectNotModified() {
-    EXPECT_FALSE(window->bbnApply->Enabled());
-    EXPECT_FALSE(window->bbnUndo->Enabled());
-    EXPECT_FALSE(window->bbnApply->HasGlyph());
-    EXPECT_FALSE(window->bbnUndo->HasGlyph());
-  }
-};
+using configtest::Address;
+using ShowSettingsTest = Kq642WindowTest;
 
 TEST_F(ShowSettingsTest, AccessPointStoreFillsEveryPage) {
   browser::OperationInProgress = 1;
@@ -195,87 +182,22 @@ TEST_F(ShowSettingsTest, EdgeValuesShowAsTheTablesSay) {
          s.channel = 6;
        },
        [](W& w) { EXPECT_EQ(w.cbxChannel->ItemIndex(), 1); }},
-      {"channel 10 in France", 1,
+      {"France, the sixth country", 1,
        [](auto& s) {
          s.country = 250;
          s.channel = 10;
        },
-       [](W& w) {
-         EXPECT_EQ(w.cbxCountry->ItemIndex(), 5);
-         EXPECT_EQ(w.cbxChannel->Items()->Count(), 4);
-         EXPECT_EQ(w.cbxChannel->ItemIndex(), 0);
-       }},
-      {"channel 11 in Mexico", 1,
+       [](W& w) { EXPECT_EQ(w.cbxCountry->ItemIndex(), 5); }},
+      {"Mexico, the ninth country", 1,
        [](auto& s) {
          s.country = 484;
          s.channel = 11;
        },
-       [](W& w) {
-         EXPECT_EQ(w.cbxCountry->ItemIndex(), 8);
-         EXPECT_EQ(w.cbxChannel->Items()->Count(), 1);
-         EXPECT_EQ(w.cbxChannel->ItemIndex(), 0);
-       }},
-      {"rate code 4", 2, [](auto& s) { s.transmitRate = 4; },
-       [](W& w) { EXPECT_EQ(w.cbxRate->ItemIndex(), 0); }},
-      {"rate 54 with B only", 2,
-       [](auto& s) {
-         s.transmitRate = 12;
-         s.bgMode = 1;
-       },
-       [](W& w) {
-         EXPECT_EQ(w.cbxRate->Items()->Count(), 5);
-         EXPECT_EQ(w.cbxRate->ItemIndex(), 0);
-         EXPECT_FALSE(w.ckbProtect->Enabled());
-       }},
-      {"WPA-PSK on an ad-hoc station", 2, [](auto& s) { s.networkType = 2; },
-       [](W& w) {
-         EXPECT_EQ(w.cbxWepMode->Items()->Count(), 3);
-         EXPECT_EQ(w.cbxWepMode->ItemIndex(), 0);
-         EXPECT_TRUE(w.cbxChannel->Enabled()) << "an ad-hoc station chooses its channel";
-         EXPECT_FALSE(w.ckbAnyIP->Enabled());
-       }},
-      {"authentication 1 on a station", 2,
-       [](auto& s) {
-         s.security = 3;
-         s.authentication = 1;
-       },
-       [](W& w) {
-         EXPECT_EQ(w.cbxAuthType->ItemIndex(), 0);
-         EXPECT_EQ(w.edtKey3->Text(), QString(13, QChar('*'))) << "ASCII WEP128";
-       }},
-      {"authentication with security disabled", 1,
-       [](auto& s) {
-         s.security = 1;
-         s.authentication = 3;
-       },
-       [](W& w) {
-         EXPECT_EQ(w.cbxAuthType->ItemIndex(), 0);
-         EXPECT_FALSE(w.edtKey1->Enabled());
-       }},
-      {"a count beyond the list's 32 slots", 1, [](auto& s) { s.accessListCount = 200; },
-       [](W& w) {
-         ASSERT_EQ(w.lvwAccessControl->Items()->Count(), 32);
-         EXPECT_EQ(w.lvwAccessControl->Items()->Item(31)->Caption(), "32");
-       }},
+       [](W& w) { EXPECT_EQ(w.cbxCountry->ItemIndex(), 8); }},
       {"open access", 1, [](auto& s) { s.accessControl = 0; },
        [](W& w) {
          EXPECT_FALSE(w.metMac->Enabled());
          EXPECT_FALSE(w.btnAddMAC->HasGlyph());
-       }},
-      {"empty ESSID of an access point", 1, [](auto& s) { s.essid[0] = '\0'; },
-       [](W& w) { EXPECT_EQ(w.edtESSID->Text(), "Wireless"); }},
-      {"empty ESSID of a station", 2, [](auto& s) { s.essid[0] = '\0'; },
-       [](W& w) { EXPECT_EQ(w.edtESSID->Text(), "ANY"); }},
-      {"texts that fill their fields", 1,
-       [](auto& s) {
-         std::fill(std::begin(s.apName), std::end(s.apName), 'N');
-         std::fill(std::begin(s.essid), std::end(s.essid), 'E');
-         std::fill(std::begin(s.firmwareVersion), std::end(s.firmwareVersion), 'F');
-       },
-       [](W& w) {
-         EXPECT_EQ(w.edtApName->Text(), QString(34, QChar('N')));
-         EXPECT_EQ(w.edtESSID->Text(), QString(34, QChar('E')));
-         EXPECT_EQ(w.lblFwVerText->Caption(), QString(40, QChar('F')));
        }},
       {"a name in an 8-bit code page", 1, [](auto& s) { PutText(s.apName, "Caf\xE9"); },
        [](W& w) { EXPECT_EQ(w.edtApName->Text(), QString::fromUtf8("Caf\u00e9")); }},

@@ -74,37 +74,25 @@ const ValidationCase kCases[] = {
 };
 
 class ValidateSettingsTest : public Kq642WindowTest,
-                             public ::testing::WithParamInterface<ValidationCase> {
- protected:
-  static QString Expected(const std::string& message) {
-    for (const shell::NumberedMessage& entry : shell::kNumberedMessages) {
-      if (entry.textKeys[0] == message) return Text(message);
-    }
-    return QString::fromStdString(message);
-  }
-};
+                             public ::testing::WithParamInterface<ValidationCase> {};
 
 TEST_P(ValidateSettingsTest, FirstFailureShowsItsMessageThenItsPageAndField) {
   const ValidationCase& c = GetParam();
   ShowDevice(c.role, c.role == kAp ? AccessPointSettings() : StationSettings());
   SelectNode(1);
   c.edit(*window);
-
-  QStringList messages;
-  script.Then([&](vcl::TForm& form) {
-    messages << shell::MessageForm->Label1->Caption();
-    form.SetModalResult(shell::kMessageOk);
-  });
-  const bool passed = window->ValidateSettings();
+  vcl::TTreeNode* selectedBefore = window->tvwKQ642->Selected();
+  const ValidationOutcome outcome = Validate();
 
   if (c.message.empty()) {
-    EXPECT_TRUE(passed);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(outcome.passed);
+    EXPECT_TRUE(outcome.messages.isEmpty()) << outcome.messages.join("|").toStdString();
     return;
   }
-  EXPECT_FALSE(passed);
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_EQ(messages[0], Expected(c.message));
+  EXPECT_FALSE(outcome.passed);
+  ASSERT_EQ(outcome.messages.size(), 1);
+  EXPECT_EQ(outcome.messages[0], configtest::MessageText(c.message));
+  EXPECT_EQ(outcome.selectedDuringMessage, selectedBefore) << "the message comes before the page";
   EXPECT_EQ(window->tvwKQ642->Selected(),
             c.page == kPasswordPage ? config::kq642::PasswordNode : Node(c.page));
   ASSERT_NE(window->ActiveControl(), nullptr);

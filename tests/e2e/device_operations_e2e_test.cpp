@@ -50,10 +50,7 @@ class DeviceOperationsE2E : public ProgramLabTest {
     std::string lab = SurveyLab();
     // The rates are one hex word.
     lab.replace(lab.find("4860 6c"), 7, "48606c");
-    StartLab(1, lab);
-    StartProgram();
-    ASSERT_TRUE(WaitForSearch());
-    ShortenLink();
+    StartProgramInLab(lab);
   }
 
   // Runs the operation with the selected device's adapter open.

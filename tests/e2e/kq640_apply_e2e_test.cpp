@@ -47,10 +47,7 @@ class Kq640ApplyE2E : public ProgramLabTest {
   void SetUp() override {
     ProgramLabTest::SetUp();
     if (IsSkipped()) return;
-    StartLab(1, ApplyLab());
-    StartProgram();
-    ASSERT_TRUE(WaitForSearch());
-    ShortenLink();
+    StartProgramInLab(ApplyLab());
   }
 
   // Answers the next message or question (OK or Cancel) and keeps what it

@@ -80,58 +80,20 @@ QByteArray Pattern(int size) {
   return bytes;
 }
 
-QString Text(const char* key) {
-  return shell::LangDisplayText(key);
-}
-
 class Kq640OperationsE2E : public ProgramLabTest {
  protected:
   void SetUp() override {
     ProgramLabTest::SetUp();
     if (IsSkipped()) return;
     ASSERT_TRUE(folder_.isValid());
-    StartLab(1, OperationsLab());
-    StartProgram();
-    ASSERT_TRUE(WaitForSearch());
-    ShortenLink();
+    StartProgramInLab(OperationsLab());
   }
 
   static config::TfmKQ640Plus& Window() { return *config::fmKQ640Plus; }
 
   // Selects the page of that tree walk position as a click does.
-  static void ShowPage(int walkPosition) {
-    vcl::TTreeNode* node = Window().tvwKQ640Plus->Items()->GetFirstNode();
-    for (int i = 0; i < walkPosition; ++i) node = node->GetNext();
-    vcl::testing::UserSelectNode(Window().tvwKQ640Plus, node);
-  }
+  static void ShowPage(int walkPosition) { ShowPageOf(Window().PageTree(), walkPosition); }
 
-  // The next message window is answered with OK (Cancel); its text is kept.
-  void ThenAnswer(bool ok = true) {
-    script_.Then([this, ok](vcl::TForm& form) {
-      auto& message = dynamic_cast<shell::TMessageForm&>(form);
-      shown_.push_back({form.Caption(), message.Label1->Caption(), {}});
-      form.SetModalResult(ok ? shell::kMessageOk : shell::kMessageCancel);
-    });
-  }
-  // The texts of the messages shown since the count was `since`.
-  QStringList TextsSince(size_t since) const {
-    QStringList texts;
-    for (size_t i = since; i < shown_.size(); ++i) texts << shown_[i].text;
-    return texts;
-  }
-
-  // What the device received since the mark, as "type" or "type:command",
-  // only of the packet types listed (all when none).
-  std::vector<std::string> Received(const char* device, unsigned long long since,
-                                    const std::vector<std::string>& types = {}) {
-    std::vector<std::string> kinds;
-    for (const Record& record : Emulator().Log(std::string("dir=rx dev=") + device, since)) {
-      const std::string type = record.at("type");
-      if (!types.empty() && std::find(types.begin(), types.end(), type) == types.end()) continue;
-      kinds.push_back(record.count("cmd") != 0 ? type + ":" + record.at("cmd") : type);
-    }
-    return kinds;
-  }
   // The offset and length of every block request of that type since the mark.
   std::vector<std::pair<int, int>> Blocks(const char* device, const char* type,
                                           unsigned long long since) {
@@ -203,8 +165,8 @@ TEST_F(Kq640OperationsE2E, FirmwareGoesInAscendingBlocksClosedBeforeTheTakeOverT
   OpenAndRun("access-point", "admin", [&](vcl::TForm& window) {
     ShowPage(kApUpgrade);
     Window().edtFileDIR->SetText(path);
-    ThenAnswer();  // the question
-    ThenAnswer();  // the notice
+    ThenMessageResult();  // the question
+    ThenMessageResult();  // the notice
     before = shown_.size();
     mark = Emulator().LogMark();
     sampler.start(5);
@@ -238,8 +200,8 @@ TEST_F(Kq640OperationsE2E, ImageLargerThanTheRoomIsRefusedBeforeAnyBlockOneAsLar
   OpenAndRun("access-point", "admin", [&](vcl::TForm& window) {
     ShowPage(kApUpgrade);
     Window().edtFileDIR->SetText(PutFile("big.img", Pattern(3001)));
-    ThenAnswer();
-    ThenAnswer();
+    ThenMessageResult();
+    ThenMessageResult();
     size_t before = shown_.size();
     unsigned long long mark = Emulator().LogMark();
     vcl::testing::UserClick(Window().bbnGo);
@@ -253,8 +215,8 @@ TEST_F(Kq640OperationsE2E, ImageLargerThanTheRoomIsRefusedBeforeAnyBlockOneAsLar
     EXPECT_EQ(browser::OperationInProgress, 0);
 
     Window().edtFileDIR->SetText(PutFile("fits.img", Pattern(3000)));
-    ThenAnswer();
-    ThenAnswer();
+    ThenMessageResult();
+    ThenMessageResult();
     mark = Emulator().LogMark();
     vcl::testing::UserClick(Window().bbnGo);
     EXPECT_EQ(Blocks(kAccessPoint, "14", mark),
@@ -275,9 +237,9 @@ TEST_F(Kq640OperationsE2E, RefusedImagesShowTheStoreResultAndKeepTheWindow) {
     Window().edtFileDIR->SetText(PutFile("ap.img", Pattern(100)));
     for (const Case& c : cases) {
       Fault(std::string("dev=") + kAccessPoint + " cmd=0x0200 data=" + c.answer + " count=1");
-      ThenAnswer();
-      ThenAnswer();
-      ThenAnswer();
+      ThenMessageResult();
+      ThenMessageResult();
+      ThenMessageResult();
       const size_t before = shown_.size();
       const unsigned long long mark = Emulator().LogMark();
       vcl::testing::UserClick(Window().bbnGo);
@@ -299,8 +261,8 @@ TEST_F(Kq640OperationsE2E, BlockRefusedForItsSessionIsWrittenAgainAfterNewLogins
     Window().edtFileDIR->SetText(PutFile("ap.img", Pattern(2000)));
 
     Fault(std::string("dev=") + kAccessPoint + " type=14 status=6 count=always");
-    ThenAnswer();
-    ThenAnswer();
+    ThenMessageResult();
+    ThenMessageResult();
     size_t before = shown_.size();
     unsigned long long mark = Emulator().LogMark();
     vcl::testing::UserClick(Window().bbnGo);
@@ -314,8 +276,8 @@ TEST_F(Kq640OperationsE2E, BlockRefusedForItsSessionIsWrittenAgainAfterNewLogins
 
     Emulator().Must("fault clear");
     Fault(std::string("dev=") + kAccessPoint + " type=14 status=6 count=1");
-    ThenAnswer();
-    ThenAnswer();
+    ThenMessageResult();
+    ThenMessageResult();
     mark = Emulator().LogMark();
     vcl::testing::UserClick(Window().bbnGo);
     EXPECT_EQ(Received(kAccessPoint, mark, {"4", "14"}),
@@ -331,7 +293,7 @@ TEST_F(Kq640OperationsE2E, SaveCopiesTheDevicesSettingsFileByteForByte) {
   OpenAndRun("access-point", "admin", [&](vcl::TForm& window) {
     ShowPage(kApSettingsFile);
     script_.ThenFile(folder_.filePath("saved"));
-    ThenAnswer();
+    ThenMessageResult();
     const size_t before = shown_.size();
     mark = Emulator().LogMark();
     vcl::testing::UserClick(Window().btnSaveSettings);
@@ -365,7 +327,7 @@ TEST_F(Kq640OperationsE2E, FailedSaveLeavesTheChosenFileAsItWas) {
     Fault(std::string("dev=") + kAccessPoint + " type=12 nth=2 length=+1 count=1");
     Fault(std::string("dev=") + kAccessPoint + " type=12 nth=3 length=+1 count=1");
     script_.ThenFile(path);
-    ThenAnswer();
+    ThenMessageResult();
     mark = Emulator().LogMark();
     vcl::testing::UserClick(Window().btnSaveSettings);
     EXPECT_EQ(shown_.back().caption, Text("MSG_STRING08"));
@@ -383,7 +345,7 @@ TEST_F(Kq640OperationsE2E, SaveThatCannotBeWrittenWholeIsReportedAndLeavesNoFile
   OpenAndRun("access-point", "admin", [&](vcl::TForm&) {
     ShowPage(kApSettingsFile);
     script_.ThenFile(folder_.filePath("ap.cfg"));
-    ThenAnswer();
+    ThenMessageResult();
     // The disk takes 2000 bytes of a file, as a full disk would.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit before{};
@@ -406,13 +368,13 @@ TEST_F(Kq640OperationsE2E, LoadTakesTheFileOverWhileApCfgIsStillOpenThenRestarts
   OpenAndRun("access-point", "admin", [&](vcl::TForm& window) {
     ShowPage(kApSettingsFile);
     script_.ThenFile(folder_.filePath("saved.cfg"));
-    ThenAnswer();
+    ThenMessageResult();
     vcl::testing::UserClick(Window().btnSaveSettings);
     // Changed on the device after the save; the load puts it back.
     Emulator().Must(std::string("elem dev=") + kAccessPoint + " tag=20 hex=6368616e676564 map=all");
 
     Window().edtLoadDir->SetText(folder_.filePath("saved.cfg"));
-    ThenAnswer();
+    ThenMessageResult();
     const size_t before = shown_.size();
     mark = Emulator().LogMark();
     vcl::testing::UserClick(Window().btnLoadSettings);
@@ -445,7 +407,7 @@ TEST_F(Kq640OperationsE2E, LoadRefusalsKeepTheWindowAndItsHeartbeat) {
     ShowPage(kApSettingsFile);
     for (const Case& c : cases) {
       Window().edtLoadDir->SetText(PutFile("settings.cfg", c.file));
-      ThenAnswer();
+      ThenMessageResult();
       const size_t before = shown_.size();
       const unsigned long long mark = Emulator().LogMark();
       vcl::testing::UserClick(Window().btnLoadSettings);
@@ -476,7 +438,7 @@ TEST_F(Kq640OperationsE2E, SurveyListsTheNetworkTypeAndAJoinSetsTheEssidAppliesA
     EXPECT_EQ(rows->Item(2)->SubItems()->Strings(4), " AP,WPA");
 
     vcl::testing::UserSelectRow(Window().lvwApBrowser, 1);
-    ThenAnswer();
+    ThenMessageResult();
     mark = Emulator().LogMark();
     vcl::testing::UserClick(Window().btnConnect);
     EXPECT_EQ(Window().edtESSID->Text(), "lab");
@@ -513,8 +475,8 @@ TEST_F(Kq640OperationsE2E, JoinRefusedForItsSessionEndsAfterThreeRounds) {
     vcl::testing::UserClick(Window().btnRefresh);
     vcl::testing::UserSelectRow(Window().lvwApBrowser, 1);
     Fault(std::string("dev=") + kStation + " type=6 status=6 count=always");
-    ThenAnswer();  // the question
-    ThenAnswer();  // the failure
+    ThenMessageResult();  // the question
+    ThenMessageResult();  // the failure
     const unsigned long long mark = Emulator().LogMark();
     vcl::testing::UserClick(Window().btnConnect);
     std::vector<std::string> join = Received(kStation, mark, {"4", "6", "20"});

@@ -52,17 +52,7 @@ class Kq642ApplyE2E : public ProgramLabTest {
   void SetUp() override {
     ProgramLabTest::SetUp();
     if (IsSkipped()) return;
-    StartLab(1, ApplyLab());
-    StartProgram();
-    ASSERT_TRUE(WaitForSearch());
-    ShortenLink();
-  }
-
-  void ThenAnswer() {
-    script_.Then([this](vcl::TForm& form) {
-      shown_.push_back({form.Caption(), shell::MessageForm->Label1->Caption(), {}});
-      form.SetModalResult(shell::kMessageOk);
-    });
+    StartProgramInLab(ApplyLab());
   }
 
   // Renames the device, presses Apply and confirms; the closing notice is
@@ -72,8 +62,8 @@ class Kq642ApplyE2E : public ProgramLabTest {
     OpenAndRun(name, "admin", [&](vcl::TForm&) {
       vcl::testing::UserType(fmKQ642->edtApName, "-renamed");
       mark = Emulator().LogMark();
-      ThenAnswer();
-      ThenAnswer();
+      ThenMessageResult();
+      ThenMessageResult();
       vcl::testing::UserClick(fmKQ642->bbnApply);
     });
     const auto sets = Emulator().Log(std::string("dir=rx type=6 dev=") + mac, mark);

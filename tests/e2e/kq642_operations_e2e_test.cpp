@@ -55,57 +55,19 @@ std::string OperationsLab() {
   return lab;
 }
 
-QString Text(const char* key) {
-  return shell::LangDisplayText(key);
-}
-
 class Kq642OperationsE2E : public ProgramLabTest {
  protected:
   void SetUp() override {
     ProgramLabTest::SetUp();
     if (IsSkipped()) return;
     ASSERT_TRUE(folder_.isValid());
-    StartLab(1, OperationsLab());
-    StartProgram();
-    ASSERT_TRUE(WaitForSearch());
-    ShortenLink();
+    StartProgramInLab(OperationsLab());
   }
 
   static config::TfmKQ642& Window() { return *config::fmKQ642; }
 
   // Selects the page of that tree walk position as a click does.
-  static void ShowPage(int walkPosition) {
-    vcl::TTreeNode* node = Window().tvwKQ642->Items()->GetFirstNode();
-    for (int i = 0; i < walkPosition; ++i) node = node->GetNext();
-    vcl::testing::UserSelectNode(Window().tvwKQ642, node);
-  }
-
-  // The next message window is answered with OK; its text is kept.
-  void ThenAnswer() {
-    script_.Then([this](vcl::TForm& form) {
-      auto& message = dynamic_cast<shell::TMessageForm&>(form);
-      shown_.push_back({form.Caption(), message.Label1->Caption(), {}});
-      form.SetModalResult(shell::kMessageOk);
-    });
-  }
-  QStringList TextsSince(size_t since) const {
-    QStringList texts;
-    for (size_t i = since; i < shown_.size(); ++i) texts << shown_[i].text;
-    return texts;
-  }
-
-  // What the device received since the mark, as "type" or "type:command",
-  // only of the packet types listed.
-  std::vector<std::string> Received(const char* device, unsigned long long since,
-                                    const std::vector<std::string>& types) {
-    std::vector<std::string> kinds;
-    for (const Record& record : Emulator().Log(std::string("dir=rx dev=") + device, since)) {
-      const std::string type = record.at("type");
-      if (std::find(types.begin(), types.end(), type) == types.end()) continue;
-      kinds.push_back(record.count("cmd") != 0 ? type + ":" + record.at("cmd") : type);
-    }
-    return kinds;
-  }
+  static void ShowPage(int walkPosition) { ShowPageOf(Window().PageTree(), walkPosition); }
 
   QTemporaryDir folder_;
 };
@@ -136,7 +98,7 @@ TEST_F(Kq642OperationsE2E, JoinGoesAheadForEveryAccessPointAndNamesTheKeyItNeeds
       ShowPage(kStationApBrowser);
       devlink::DeviceSettings.security = c.storedSecurity;
       vcl::testing::UserSelectRow(Window().lvwApBrowser, c.row);
-      if (c.notice) ThenAnswer();
+      if (c.notice) ThenMessageResult();
       const size_t before = shown_.size();
       const unsigned long long mark = Emulator().LogMark();
       vcl::testing::UserClick(Window().btnConnect);
@@ -195,8 +157,8 @@ TEST_F(Kq642OperationsE2E, FirmwareGoesIntoTheDeviceThenItRestartsAndTheWindowCl
     ShowPage(kApUpgrade);
     ASSERT_TRUE(Window().gbxFwUpgrade->Visible());
     Window().edtFileDIR->SetText(file.fileName());
-    ThenAnswer();  // the question
-    ThenAnswer();  // the notice
+    ThenMessageResult();  // the question
+    ThenMessageResult();  // the notice
     before = shown_.size();
     mark = Emulator().LogMark();
     vcl::testing::UserClick(Window().bbnGo);

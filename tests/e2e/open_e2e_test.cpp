@@ -43,10 +43,7 @@ class OpenE2E : public ProgramLabTest {
   void SetUp() override {
     ProgramLabTest::SetUp();
     if (IsSkipped()) return;
-    StartLab(1, OpenLab());
-    StartProgram();
-    ASSERT_TRUE(WaitForSearch());
-    ShortenLink();
+    StartProgramInLab(OpenLab());
   }
 
   size_t Logins(unsigned long long since) { return Emulator().Log("dir=rx type=4", since).size(); }

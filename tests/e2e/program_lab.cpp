@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "config/kq642/kq642_state.h"
 #include "link/requests/link_params.h"
 #include "link/state/link_state.h"
+#include "shell/display_text.h"
 #include "shell/message_form.h"
 #include "shell/password_dialog.h"
 #include "shell/splash_form.h"
@@ -63,6 +65,10 @@ NamespaceEntry::~NamespaceEntry() {
     std::fprintf(stderr, "e2e: could not go back to the original namespace\n");
   }
   close(original_);
+}
+
+QString Text(const char* key) {
+  return shell::LangDisplayText(key);
 }
 
 std::string DeviceLine(const std::string& mac, const std::string& settings) {
@@ -167,6 +173,45 @@ void ProgramLabTest::ThenMessage(bool ok) {
     shown_.push_back({form.Caption(), message.Label1->Caption(), {}});
     vcl::testing::UserClick(ok || !message.BitBtn2->Visible() ? message.BitBtn1 : message.BitBtn2);
   });
+}
+
+void ProgramLabTest::StartProgramInLab(const std::string& devices) {
+  StartLab(1, devices);
+  StartProgram();
+  ASSERT_TRUE(WaitForSearch());
+  ShortenLink();
+}
+
+void ProgramLabTest::ThenMessageResult(bool ok) {
+  script_.Then([this, ok](vcl::TForm& form) {
+    auto& message = dynamic_cast<shell::TMessageForm&>(form);
+    shown_.push_back({form.Caption(), message.Label1->Caption(), {}});
+    form.SetModalResult(ok ? shell::kMessageOk : shell::kMessageCancel);
+  });
+}
+
+QStringList ProgramLabTest::TextsSince(size_t since) const {
+  QStringList texts;
+  for (size_t i = since; i < shown_.size(); ++i) texts << shown_[i].text;
+  return texts;
+}
+
+std::vector<std::string> ProgramLabTest::Received(const std::string& device,
+                                                  unsigned long long since,
+                                                  const std::vector<std::string>& types) {
+  std::vector<std::string> kinds;
+  for (const auto& record : Emulator().Log("dir=rx dev=" + device, since)) {
+    const std::string type = record.at("type");
+    if (!types.empty() && std::find(types.begin(), types.end(), type) == types.end()) continue;
+    kinds.push_back(record.count("cmd") != 0 ? type + ":" + record.at("cmd") : type);
+  }
+  return kinds;
+}
+
+void ProgramLabTest::ShowPageOf(vcl::TTreeView* tree, int walkPosition) {
+  vcl::TTreeNode* node = tree->Items()->GetFirstNode();
+  for (int i = 0; i < walkPosition; ++i) node = node->GetNext();
+  vcl::testing::UserSelectNode(tree, node);
 }
 
 void ProgramLabTest::ThenConfigWindow(const std::function<void(vcl::TForm&)>& look) {

@@ -29,7 +29,8 @@ inline void PrintTo(const QStringList& texts, std::ostream* out) {
 
 namespace vcl {
 class TForm;
-}
+class TTreeView;
+}  // namespace vcl
 
 namespace e2e {
 
@@ -68,6 +69,9 @@ class ProgramLabTest : public ::testing::Test {
   bool PumpUntil(const std::function<bool()>& condition, int timeoutMs);
   // Waits for the search that the start (or a timer) began to end.
   bool WaitForSearch(int timeoutMs = 20000);
+  // The lab with one link and these devices, the program started, its first
+  // search ended, and the link shortened: the start of most tests.
+  void StartProgramInLab(const std::string& devices);
   // Shortens the link's resends and reply timeout (a search puts 3 and
   // 3000 ms back).
   void ShortenLink(int resends = 1, int timeoutMs = 300);
@@ -84,6 +88,17 @@ class ProgramLabTest : public ::testing::Test {
   void ThenPassword(const QString& password, bool ok = true);
   void ThenMessage(bool ok = true);
   void ThenConfigWindow(const std::function<void(vcl::TForm&)>& look);
+  // The next message window is answered with OK (or Cancel) by its modal
+  // result, as a key press does; its text is kept.
+  void ThenMessageResult(bool ok = true);
+  // The texts of the messages shown since the count was `since`.
+  QStringList TextsSince(size_t since) const;
+  // What the device received since the mark, as "type" or "type:command",
+  // only of the packet types listed (all when none).
+  std::vector<std::string> Received(const std::string& device, unsigned long long since,
+                                    const std::vector<std::string>& types = {});
+  // Selects the page of that walk position of a window's tree as a click does.
+  static void ShowPageOf(vcl::TTreeView* tree, int walkPosition);
   // Closes a configuration window as a user does: one that holds a session
   // through its Logout page (Yes); one that is closing already is left alone.
   static void CloseConfigWindow(vcl::TForm& form);
@@ -108,6 +123,9 @@ class ProgramLabTest : public ::testing::Test {
   std::string home_;
   bool programStarted_ = false;
 };
+
+// The language text of the key, as a window shows it.
+QString Text(const char* key);
 
 // The devices file line of one device.
 std::string DeviceLine(const std::string& mac, const std::string& settings);

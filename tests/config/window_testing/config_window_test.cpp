@@ -11,14 +11,35 @@
 #include "shell/display_text.h"
 #include "shell/language.h"
 #include "shell/message_form.h"
+#include "shell/message_table.h"
 #include "tools/form_renderer/window_frame.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
 #include "vcl/controls/combo_box.h"
+#include "vcl/controls/edit.h"
+#include "vcl/controls/label.h"
 #include "vcl/testing/application.h"
 #include "vcl/testing/user_input.h"
 
 namespace configtest {
+
+devlink::DeviceSettingsRecord StationStore() {
+  devlink::DeviceSettingsRecord s;
+  s.networkType = 1;
+  s.bgMode = 0;
+  s.transmitRate = 255;
+  s.authentication = 2;
+  s.keyFormat = 1;
+  s.rtsThreshold = 2347;
+  s.fragmentThreshold = 2346;
+  s.beaconInterval = 100;
+  s.dtimPeriod = 1;
+  s.preamble = 2;
+  s.dhcpClient = 1;
+  s.linkQuality = 40;
+  s.stationState = 1;
+  return s;
+}
 
 QImage RenderForm(vcl::TForm& form, const QString& fileName) {
   for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
@@ -80,8 +101,31 @@ QStringList SecondNodeChildren(vcl::TTreeView* tree) {
   return texts;
 }
 
+vcl::TTreeNode* SelectedNode(vcl::TTreeView* tree) {
+  return tree->Selected();
+}
+
+QString MessageShown() {
+  return shell::MessageForm->Label1->Caption();
+}
+
+void AnswerOk(vcl::TForm& form) {
+  form.SetModalResult(shell::kMessageOk);
+}
+
+QString MessageText(const std::string& keyOrText) {
+  for (const shell::NumberedMessage& entry : shell::kNumberedMessages) {
+    if (entry.textKeys[0] == keyOrText) return LanguageText(keyOrText);
+  }
+  return QString::fromStdString(keyOrText);
+}
+
 bool ButtonEnabled(const vcl::TBitBtn* button) {
   return button->Enabled();
+}
+
+bool ButtonHasGlyph(const vcl::TBitBtn* button) {
+  return button->HasGlyph();
 }
 
 QString LanguageText(std::string_view key) {
@@ -90,6 +134,17 @@ QString LanguageText(std::string_view key) {
 
 QStringList ComboItems(vcl::TComboBox* combo) {
   return combo->Items()->List();
+}
+
+QString Address(const vcl::TMaskEdit* field) {
+  return field->Text().remove(QChar(' '));
+}
+
+void ExpectNotModified(const vcl::TBitBtn* apply, const vcl::TBitBtn* undo) {
+  EXPECT_FALSE(apply->Enabled());
+  EXPECT_FALSE(undo->Enabled());
+  EXPECT_FALSE(apply->HasGlyph());
+  EXPECT_FALSE(undo->HasGlyph());
 }
 
 }  // namespace configtest

@@ -1,9 +1,10 @@
-// The Logout page of the KQ642 window and its close query: the close box
-// during a session shows the Logout page, No goes back, Yes closes; no
-// closing while an operation runs; closing lets go of the adapter lock.
+// The Logout page and the close query, in both windows: the close box during
+// a session shows the Logout page, No goes back, Yes closes; no closing while
+// an operation runs; closing lets go of the adapter lock.
 #include "browser/browse_state.h"
-#include "config/kq642/kq642_state.h"
-#include "tests/config_kq642/kq642_window_fixture.h"
+#include "config/shared/window_unit_state.h"
+#include "shell/cw32y_system.h"
+#include "tests/config_windows/both_windows.h"
 #include "tests/shell/test_support.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
@@ -11,34 +12,47 @@
 #include "vcl/misc/timer.h"
 #include "vcl/testing/user_input.h"
 
-namespace kq642test {
+namespace configtest {
 namespace {
 
-constexpr int kEncryptionPosition = 4;
+constexpr int kEncryptionNode = 4;
 
-class LogoutTest : public Kq642WindowTest {
+template <class Window>
+class LogoutTest : public Window {
  protected:
   void SetUp() override {
-    Kq642WindowTest::SetUp();
-    ShowDevice(2, StationSettings());
-    SelectNode(kEncryptionPosition);
+    Window::SetUp();
+    this->ShowAccessPoint();
+    this->SelectNode(kEncryptionNode);
   }
+  config::WindowUnitState& Unit() { return this->window->UnitState(); }
 };
 
-TEST_F(LogoutTest, CloseBoxDuringASessionShowsTheLogoutPageAndNoGoesBack) {
+TYPED_TEST_SUITE(LogoutTest, BothWindows, WindowName);
+
+TYPED_TEST(LogoutTest, CloseBoxDuringASessionShowsTheLogoutPage) {
+  auto* const window = this->window;
   ASSERT_EQ(window->SessionOpen, 1);
   window->Close();
   EXPECT_TRUE(window->Visible());
-  EXPECT_EQ(window->tvwKQ642->Selected(), config::kq642::LogoutNode);
+  EXPECT_EQ(window->PageTree()->Selected(), this->Unit().LogoutNode);
   EXPECT_TRUE(window->gbxLogout->Visible());
   EXPECT_TRUE(window->HeartTimer->Enabled()) << "the session goes on";
+}
+
+TYPED_TEST(LogoutTest, NoGoesBackToThePageShownBefore) {
+  auto* const window = this->window;
+  window->Close();
+  vcl::TTreeNode* before = this->Unit().PreviousNode;
+  EXPECT_EQ(before, this->Node(kEncryptionNode));
   vcl::testing::UserClick(window->bbnCancel);
-  EXPECT_EQ(window->tvwKQ642->Selected(), Node(kEncryptionPosition));
+  EXPECT_EQ(window->PageTree()->Selected(), before);
   EXPECT_TRUE(window->gbxConfEncry->Visible());
   EXPECT_TRUE(window->Visible());
 }
 
-TEST_F(LogoutTest, YesEndsTheSessionAndCloses) {
+TYPED_TEST(LogoutTest, YesEndsTheSessionAndCloses) {
+  auto* const window = this->window;
   window->Close();
   ASSERT_TRUE(window->Visible());
   browser::OperationInProgress = 1;
@@ -49,13 +63,14 @@ TEST_F(LogoutTest, YesEndsTheSessionAndCloses) {
   EXPECT_FALSE(window->HeartTimer->Enabled());
 }
 
-TEST_F(LogoutTest, CloseBoxDuringAnOperationOffersNoLogout) {
+TYPED_TEST(LogoutTest, CloseBoxDuringAnOperationOffersNoLogout) {
+  auto* const window = this->window;
   ASSERT_EQ(window->SessionOpen, 1);
-  vcl::TTreeNode* shown = window->tvwKQ642->Selected();
+  vcl::TTreeNode* shown = window->PageTree()->Selected();
   window->StartOperation();
   window->Close();
   EXPECT_TRUE(window->Visible());
-  EXPECT_EQ(window->tvwKQ642->Selected(), shown);
+  EXPECT_EQ(window->PageTree()->Selected(), shown);
   EXPECT_FALSE(window->gbxLogout->Visible());
   EXPECT_EQ(browser::OperationInProgress, 1);
   window->FinishOperation();
@@ -63,7 +78,8 @@ TEST_F(LogoutTest, CloseBoxDuringAnOperationOffersNoLogout) {
   EXPECT_TRUE(window->gbxLogout->Visible());
 }
 
-TEST_F(LogoutTest, NoClosingWhileAnOperationRuns) {
+TYPED_TEST(LogoutTest, NoClosingWhileAnOperationRuns) {
+  auto* const window = this->window;
   window->SessionOpen = 0;
   window->StartOperation();
   window->Close();
@@ -74,11 +90,12 @@ TEST_F(LogoutTest, NoClosingWhileAnOperationRuns) {
   EXPECT_FALSE(window->Visible());
 }
 
-TEST_F(LogoutTest, ClosingLetsGoOfTheAdapterLock) {
+TYPED_TEST(LogoutTest, ClosingLetsGoOfTheAdapterLock) {
+  auto* const window = this->window;
   // A runtime folder of this test alone: the lock is shared between processes.
   const shell::testing::TempFolder runtime;
   const shell::testing::EnvironmentGuard xdg("XDG_RUNTIME_DIR", runtime.path());
-  ASSERT_TRUE(config::kq642::WindowSystem.CreateNamedEvent("UUP"));
+  ASSERT_TRUE(this->Unit().WindowSystem.CreateNamedEvent("UUP"));
   shell::CW32Y_System other;
   EXPECT_FALSE(other.CreateNamedEvent("UUP"));
   other.CloseNamedEvent();
@@ -89,4 +106,4 @@ TEST_F(LogoutTest, ClosingLetsGoOfTheAdapterLock) {
 }
 
 }  // namespace
-}  // namespace kq642test
+}  // namespace configtest

@@ -1,11 +1,11 @@
-// The busy state of the KQ642 window around a device operation: what it
-// locks (with this window's tree and button glyphs), that changes meanwhile
-// mark nothing, and that the modified state from before comes back.
+// The busy state around a device operation, in both windows: what it locks,
+// that the user's changes meanwhile mark nothing, and that the modified
+// state from before the operation comes back, whichever way it ends.
 #include <initializer_list>
 
 #include "browser/browse_state.h"
-#include "config/kq642/kq642_state.h"
-#include "tests/config_kq642/kq642_window_fixture.h"
+#include "config/shared/window_unit_state.h"
+#include "tests/config_windows/both_windows.h"
 #include "vcl/comctrls/tree_view.h"
 #include "vcl/controls/buttons.h"
 #include "vcl/controls/combo_box.h"
@@ -14,92 +14,104 @@
 #include "vcl/misc/timer.h"
 #include "vcl/testing/user_input.h"
 
-namespace kq642test {
+namespace configtest {
 namespace {
 
-class BusyStateTest : public Kq642WindowTest {
+template <class Window>
+class BusyStateTest : public Window {
  protected:
   void SetUp() override {
-    Kq642WindowTest::SetUp();
-    ShowDevice(1, AccessPointSettings());
+    Window::SetUp();
+    this->ShowAccessPoint();
     vcl::Screen->SetCursor(vcl::crArrow);
   }
   void TearDown() override {
     vcl::Screen->SetCursor(vcl::crDefault);
-    Kq642WindowTest::TearDown();
+    Window::TearDown();
   }
+  uint8_t SuppressChanges() const { return this->window->UnitState().SuppressChanges; }
   void ExpectLocked() {
+    auto* const window = this->window;
     for (vcl::TBitBtn* button : {window->bbnApply, window->bbnUndo, window->bbnDefault,
                                  window->btnSaveSettings, window->btnLoadSettings}) {
       EXPECT_FALSE(button->Enabled()) << button->Name().toStdString();
       EXPECT_FALSE(button->HasGlyph()) << button->Name().toStdString();
     }
-    EXPECT_FALSE(window->tvwKQ642->Enabled());
+    EXPECT_FALSE(window->PageTree()->Enabled());
     EXPECT_EQ(vcl::Screen->Cursor(), vcl::crHourGlass);
-    EXPECT_EQ(config::kq642::SuppressChanges, 1);
+    EXPECT_EQ(SuppressChanges(), 1);
     EXPECT_EQ(browser::OperationInProgress, 1);
   }
   void ExpectFreed() {
+    auto* const window = this->window;
     for (vcl::TBitBtn* button :
          {window->bbnDefault, window->btnSaveSettings, window->btnLoadSettings}) {
       EXPECT_TRUE(button->Enabled()) << button->Name().toStdString();
       EXPECT_TRUE(button->HasGlyph()) << button->Name().toStdString();
     }
-    EXPECT_TRUE(window->tvwKQ642->Enabled());
+    EXPECT_TRUE(window->PageTree()->Enabled());
     EXPECT_EQ(vcl::Screen->Cursor(), vcl::crArrow);
-    EXPECT_EQ(config::kq642::SuppressChanges, 0);
+    EXPECT_EQ(SuppressChanges(), 0);
     EXPECT_EQ(browser::OperationInProgress, 0);
   }
 };
 
-TEST_F(BusyStateTest, ModifiedWindowIsLockedAndModifiedAgainAfterEitherEnd) {
+TYPED_TEST_SUITE(BusyStateTest, BothWindows, WindowName);
+
+TYPED_TEST(BusyStateTest, ModifiedWindowIsLockedAndModifiedAgainAfterEitherEnd) {
+  auto* const window = this->window;
   for (const bool failed : {false, true}) {
     vcl::testing::UserType(window->edtApName, QStringLiteral("-2"));
-    ASSERT_TRUE(Modified());
+    ASSERT_TRUE(this->Modified());
     window->StartOperation();
-    ExpectLocked();
+    this->ExpectLocked();
     if (failed) {
       window->FailOperation();
     } else {
       window->FinishOperation();
     }
-    ExpectFreed();
-    EXPECT_TRUE(Modified()) << "failed " << failed;
+    this->ExpectFreed();
+    EXPECT_TRUE(this->Modified()) << "failed " << failed;
     EXPECT_TRUE(window->bbnApply->HasGlyph());
     EXPECT_TRUE(window->bbnUndo->Enabled());
+    EXPECT_TRUE(window->bbnUndo->HasGlyph());
     EXPECT_EQ(window->ApplyWasEnabled, 0);
   }
 }
 
-TEST_F(BusyStateTest, UnmodifiedWindowStaysUnmodifiedAndChangesMeanwhileMarkNothing) {
-  ASSERT_FALSE(Modified());
+TYPED_TEST(BusyStateTest, UnmodifiedWindowStaysUnmodifiedAndChangesMeanwhileMarkNothing) {
+  auto* const window = this->window;
+  ASSERT_FALSE(this->Modified());
   const int country = window->cbxCountry->ItemIndex();
   window->StartOperation();
-  ExpectLocked();
+  this->ExpectLocked();
   window->edtApName->SetText(QStringLiteral("renamed"));
+  window->edtRTS->SetText(QStringLiteral("100"));
   window->cbxCountry->SetItemIndex(6);
   window->cbxCountryChange(window->cbxCountry);
-  EXPECT_FALSE(Modified());
+  EXPECT_FALSE(this->Modified());
   EXPECT_EQ(window->cbxCountry->ItemIndex(), country) << "the list handler puts the country back";
-  EXPECT_TRUE(script.Seen().isEmpty()) << "no country question while busy";
+  EXPECT_TRUE(this->script.Seen().isEmpty()) << "no country question while busy";
   window->FinishOperation();
-  ExpectFreed();
-  EXPECT_FALSE(Modified());
+  this->ExpectFreed();
+  EXPECT_FALSE(this->Modified()) << "the window was not modified before the operation";
   EXPECT_FALSE(window->bbnUndo->Enabled());
 }
 
-TEST_F(BusyStateTest, HeartbeatStopsAndStartsWithOrWithoutSkipMarker) {
+TYPED_TEST(BusyStateTest, HeartbeatStopsAndStartsWithOrWithoutSkipMarker) {
+  auto* const window = this->window;
+  ASSERT_TRUE(window->HeartTimer->Enabled()) << "the window's showing starts it";
   window->HeartTimer->SetTag(0);
   window->StopHeartbeat();
   EXPECT_FALSE(window->HeartTimer->Enabled());
-  window->StartHeartbeat(4);
+  window->StartHeartbeat(3);
   EXPECT_TRUE(window->HeartTimer->Enabled());
-  EXPECT_EQ(window->HeartTimer->Tag(), 4);
+  EXPECT_EQ(window->HeartTimer->Tag(), 3);
   window->StopHeartbeat();
   window->StartHeartbeat();
   EXPECT_TRUE(window->HeartTimer->Enabled());
-  EXPECT_EQ(window->HeartTimer->Tag(), 4) << "a start without marker keeps the Tag";
+  EXPECT_EQ(window->HeartTimer->Tag(), 3) << "a start without marker keeps the Tag";
 }
 
 }  // namespace
-}  // namespace kq642test
+}  // namespace configtest
