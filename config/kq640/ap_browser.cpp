@@ -16,10 +16,6 @@ constexpr uint8_t kSecurityWpa = 2;
 
 }  // namespace
 
-bool TfmKQ640Plus::RunSiteSurvey() {
-  return ap_browser::RunSurvey(*this);
-}
-
 void TfmKQ640Plus::FillApBrowser() {
   ap_browser::Fill(*this, WpaWording::kPskOrWpa);
 }

@@ -7,18 +7,6 @@
 
 namespace config {
 
-bool TfmKQ640Plus::SendSettings(std::span<const uint8_t> list, size_t length) {
-  return SendWindowSettings(*this, list, length);
-}
-
-bool TfmKQ640Plus::FailTakeOver(uint32_t kind) {
-  return ReportFailedTakeOver(*this, kind);
-}
-
-void TfmKQ640Plus::DisableDuringApply() {
-  LockApBrowser(*this);
-}
-
 void TfmKQ640Plus::EnableAfterApply() {
   constexpr uint8_t kStationMode = 2;
   FreeApBrowser(*this, devlink::DeviceSettings.wirelessMode == kStationMode);

@@ -1,29 +1,9 @@
-// Change tracking of the KQ640 window: it counts as modified exactly while
-// Apply is enabled. A change that the program makes while it fills the
-// controls (Loading) or while a device operation runs (SuppressChanges)
-// marks nothing; only the user's changes do. The fields that both windows
-// have are handled in ConfigWindowHandlers; the WDS peers are this window's.
+// Change tracking of the KQ640 window's WDS peers. The window counts as
+// modified exactly while Apply is enabled; the marking itself and the fields
+// that both windows have are in ConfigWindowHandlers.
 #include "config/kq640/fm_kq640plus.h"
-#include "config/shared/control_looks.h"
-#include "vcl/controls/buttons.h"
 
 namespace config {
-namespace {
-
-constexpr int kApplyGlyph = 0;
-constexpr int kUndoGlyph = 1;
-
-}  // namespace
-
-void TfmKQ640Plus::MarkModified() {
-  OpenButton(bbnApply, kq640PlusBtnImageList, kApplyGlyph);
-  OpenButton(bbnUndo, kq640PlusBtnImageList, kUndoGlyph);
-}
-
-void TfmKQ640Plus::ClearModified() {
-  GreyButton(bbnApply);
-  GreyButton(bbnUndo);
-}
 
 // The WDS peers' change only marks the window.
 void TfmKQ640Plus::EdtWDSMac1Change(vcl::TObject*) {

@@ -92,10 +92,6 @@ void TfmKQ640Plus::cbxNetworkTypeChange(vcl::TObject* Sender) {
   });
 }
 
-void TfmKQ640Plus::UpdateKeyFields() {
-  UpdateWepKeyFields(*this);
-}
-
 void TfmKQ640Plus::cbxCountryChange(vcl::TObject*) {
   CountryChanged(*this, kq640::CountryOfItem);
 }

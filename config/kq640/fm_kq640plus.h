@@ -5,15 +5,16 @@
 // store on pages chosen with the tree on the left, keeps the dependent
 // controls consistent and tracks whether the user changed anything.
 //
-// The handlers whose body is the same in the KQ642 window come from
+// The handlers and steps whose body is the same in the KQ642 window
+// (among them the busy state, the heartbeat's stop and start, change
+// tracking, firmware upgrade and factory defaults) come from
 // ConfigWindowHandlers (config/shared/window_handlers.h); the class declares
 // the others. It is split over several files by duty: fm_kq640plus.cpp
 // (construction, bindings), language_texts.cpp, pages.cpp (tree and pages),
-// layout_by_model.cpp, show_settings.cpp, change_tracking.cpp,
-// dependent_controls.cpp, resize_hover.cpp, busy_state.cpp,
-// validate_settings.cpp, settings_list.cpp (the set request's elements),
-// apply_settings.cpp, factory_defaults.cpp, access_list.cpp,
-// firmware_upgrade.cpp, settings_file.cpp, ap_browser.cpp, heartbeat.cpp and
+// layout_by_model.cpp, show_settings.cpp, change_tracking.cpp (the WDS
+// peers), dependent_controls.cpp, resize_hover.cpp, validate_settings.cpp,
+// settings_list.cpp (the set request's elements), apply_settings.cpp,
+// access_list.cpp, settings_file.cpp, ap_browser.cpp, heartbeat.cpp and
 // station_list.cpp.
 #pragma once
 
@@ -116,30 +117,18 @@ class TfmKQ640Plus : public ConfigWindowHandlers<TfmKQ640Plus> {
   void tvwKQ640PlusChange(vcl::TObject* Sender, vcl::TTreeNode* Node);
   void ShowPage(int top, int child);
   void HideAllPages();
-  void ShowPageInformation();
   void ShowPageGeneral();
-  void ShowPageEncryption();
   void ShowPageWds();
-  void ShowPageAccessControl();
   void ShowPageSnmp();
-  void ShowPageParameterLog();
-  void ShowPageAdvanced();
   void ShowPageTcpIp();
-  void ShowPageApBrowser();
-  void ShowPageUpgrade();
-  void ShowPagePassword();
-  void ShowPageLogout();
 
   // Texts, layout by model and the stored settings.
   void ApplyLanguage();
   void AdjustLayoutForModel();
   void AdjustTreeForDevice();
-  void ReloadControls();
   void LoadControlsFromSettings();
 
-  // Change tracking: the window counts as modified while Apply is enabled.
-  void MarkModified();
-  void ClearModified();
+  // Change tracking: the WDS peers' change only marks the window.
   void EdtWDSMac1Change(vcl::TObject* Sender);
   void EdtWDSMac2Change(vcl::TObject* Sender);
   void EdtWDSMac3Change(vcl::TObject* Sender);
@@ -152,35 +141,18 @@ class TfmKQ640Plus : public ConfigWindowHandlers<TfmKQ640Plus> {
   void rgpDHCPClick(vcl::TObject* Sender);
   void ckbSNMPClick(vcl::TObject* Sender);
   void rgpWDSModeClick(vcl::TObject* Sender);
-  void UpdateKeyFields();
 
-  // Firmware upgrade: the image file, the confirmation and the transfer
-  // into "ap.img" with its take-over and the restart (firmware_upgrade.cpp).
-  //
-  // True when every block was written, whatever the device then answered
-  // to the take-over. Closes the file.
-  bool UploadFirmware(LocalFileReader& file);
-
-  // The settings file: "ap.cfg" saved into a local file and a local file
-  // loaded into it (settings_file.cpp).
-  //
-  // True when the whole of "ap.cfg" is in the file under its chosen name.
-  bool DownloadSettingsFile(LocalFileWriter& file);
+  // The settings file: the file chosen to load into "ap.cfg"
+  // (settings_file.cpp).
   void btnBrowseFileClick(vcl::TObject* Sender);
-  // True when every block was written; "ap.cfg" then stays open for the
-  // take-over.
-  bool UploadSettingsFile(LocalFileReader& file);
 
-  // The AP browser: the site survey and joining an access point
-  // (ap_browser.cpp).
-  bool RunSiteSurvey();
+  // The AP browser: the list filled from the site survey and joining an
+  // access point (ap_browser.cpp).
   void FillApBrowser();
   void btnConnectClick(vcl::TObject* Sender);
 
-  // The heartbeat and the link status of the General page (heartbeat.cpp).
+  // The heartbeat's tick with this window's poll timeouts (heartbeat.cpp).
   void HeartTimerTimer(vcl::TObject* Sender);
-  bool SetHeartInterval();
-  void ShowLinkStatus();
 
   // The station list of an access point (station_list.cpp).
   void bbnStaRefreshClick(vcl::TObject* Sender);
@@ -201,10 +173,9 @@ class TfmKQ640Plus : public ConfigWindowHandlers<TfmKQ640Plus> {
   void ResetHoverEffects();
 
   // Apply: checks every page, builds the set request's element list, asks,
-  // and sends it (SendSettings logs in again, sets, then has the device take
-  // the settings over, with a restart when the radio or its security
-  // changed). A failed login, set or take-over leaves the window open with
-  // the user's edits; a success closes it and starts a new search.
+  // and sends it (SendSettings, in ConfigWindowHandlers). A failed login,
+  // set or take-over leaves the window open with the user's edits; a
+  // success closes it and starts a new search.
   //
   // Checks every page before Apply; false after the first failure has shown
   // its message and selected its page.
@@ -216,39 +187,12 @@ class TfmKQ640Plus : public ConfigWindowHandlers<TfmKQ640Plus> {
   void AppendApSettings(ElementListWriter& list);
   // Whether the settings differ from the store where the device must restart.
   bool NeedsRestart();
-  bool SendSettings(std::span<const uint8_t> list, size_t length);
-  // Reports a take-over the device refused and ends the busy state: false.
-  bool FailTakeOver(uint32_t messageKind);
-  // Lock and free the AP browser and Go around Apply and factory defaults.
-  void DisableDuringApply();
+  // Frees the AP browser and Go after Apply and factory defaults.
   void EnableAfterApply();
-
-  // Factory defaults: after a question the device puts its factory settings
-  // back and restarts; the window closes and a new search starts.
-  void RestoreFactoryDefaults();
 
   // Adds the address to the access-control list; a WDS peer set by hand
   // cannot be denied.
   void btnAddMACClick(vcl::TObject* Sender);
-
-  // The busy state around every device operation of the window: Apply,
-  // Undo, Default, Save, Load, the tree and the main window's Exit item are
-  // disabled, the hourglass shows, the page handlers change nothing and the
-  // window refuses to close. The modified state from before comes back
-  // afterwards. StartOperation enters it before the login; FinishOperation
-  // (the operation ended) and FailOperation (it failed) leave it.
-  void EnterBusy();
-  void LeaveBusy();
-  void StartOperation();
-  void FinishOperation();
-  void FailOperation();
-  // The heartbeat around a device operation: stopped before the operation
-  // opens the adapter, started again after it closed it. The skip marker
-  // names the operation that ran (the heartbeat's next tick only clears it);
-  // without one the timer's Tag stays as it is.
-  void StopHeartbeat();
-  void StartHeartbeat();
-  void StartHeartbeat(int skipMarker);
 
   // What the code shared by both configuration windows reaches under one
   // name in both.

@@ -63,16 +63,8 @@ void TfmKQ640Plus::HideAllPages() {
   }
 }
 
-void TfmKQ640Plus::ShowPageInformation() {
-  ShowPageGroup(gbxInfGen);
-}
-
 void TfmKQ640Plus::ShowPageGeneral() {
   ShowGeneralPage(*this, devlink::DeviceSettings.wirelessMode == kStationMode);
-}
-
-void TfmKQ640Plus::ShowPageEncryption() {
-  ShowEncryptionPage(*this);
 }
 
 void TfmKQ640Plus::ShowPageWds() {
@@ -80,40 +72,12 @@ void TfmKQ640Plus::ShowPageWds() {
   FitPageToSmallScreen(gbxWdsMode, MainScrollBox);
 }
 
-void TfmKQ640Plus::ShowPageAccessControl() {
-  ShowAccessControlPage(*this);
-}
-
 void TfmKQ640Plus::ShowPageSnmp() {
   ShowPageGroup(gbxConfSNMP);
 }
 
-void TfmKQ640Plus::ShowPageParameterLog() {
-  ShowPageGroup(gbxConfLog);
-}
-
-void TfmKQ640Plus::ShowPageAdvanced() {
-  ShowAdvancedPage(*this);
-}
-
 void TfmKQ640Plus::ShowPageTcpIp() {
   ShowPageGroup(gbxTcpIpGen);
-}
-
-void TfmKQ640Plus::ShowPageApBrowser() {
-  ShowApBrowserPage(*this);
-}
-
-void TfmKQ640Plus::ShowPageUpgrade() {
-  ShowPageGroup(gbxFwUpgrade);
-}
-
-void TfmKQ640Plus::ShowPagePassword() {
-  ShowPageGroup(gbxAdPassword);
-}
-
-void TfmKQ640Plus::ShowPageLogout() {
-  ShowLogoutPage(*this);
 }
 
 }  // namespace config

@@ -1,22 +1,15 @@
 // The Parameter page: the device file "ap.cfg" saved into a local file, and
 // a local file loaded into it, taken over by the device and followed by its
 // restart; after a successful load the window closes and the main window
-// searches again.
+// searches again. The transfers are in ConfigWindowHandlers; the window
+// keeps the choice of the file to load, whose dialog offers all files too.
 #include "config/kq640/fm_kq640plus.h"
 #include "config/shared/settings_file_steps.h"
 
 namespace config {
 
-bool TfmKQ640Plus::DownloadSettingsFile(LocalFileWriter& file) {
-  return settings_file::Download(*this, file);
-}
-
 void TfmKQ640Plus::btnBrowseFileClick(vcl::TObject*) {
   settings_file::ChooseFileToLoad(*this, settings_file::SettingsFilter());
-}
-
-bool TfmKQ640Plus::UploadSettingsFile(LocalFileReader& file) {
-  return settings_file::Upload(*this, file);
 }
 
 }  // namespace config

@@ -47,10 +47,6 @@ void TfmKQ640Plus::FormShow(vcl::TObject*) {
   FinishShowing(*this);
 }
 
-void TfmKQ640Plus::ReloadControls() {
-  LoadControlsFromSettings();
-}
-
 void TfmKQ640Plus::LoadControlsFromSettings() {
   const devlink::DeviceSettingsRecord& stored = devlink::DeviceSettings;
   const bool accessPoint = kq640::IsAccessPointModel(devlink::CurrentModel);

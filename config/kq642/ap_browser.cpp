@@ -16,10 +16,6 @@ constexpr shell::MessageKind kNoticeEnterKey = 42;  // "MSG_APENCRYPTED", "MSG_E
 
 }  // namespace
 
-bool TfmKQ642::RunSiteSurvey() {
-  return ap_browser::RunSurvey(*this);
-}
-
 void TfmKQ642::FillApBrowser() {
   ap_browser::Fill(*this, WpaWording::kPskForAny);
 }

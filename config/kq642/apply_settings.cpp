@@ -7,18 +7,6 @@
 
 namespace config {
 
-bool TfmKQ642::SendSettings(std::span<const uint8_t> list, size_t length) {
-  return SendWindowSettings(*this, list, length);
-}
-
-bool TfmKQ642::FailTakeOver(uint32_t kind) {
-  return ReportFailedTakeOver(*this, kind);
-}
-
-void TfmKQ642::DisableDuringApply() {
-  LockApBrowser(*this);
-}
-
 void TfmKQ642::EnableAfterApply() {
   constexpr int32_t kStationRole = 2;
   FreeApBrowser(*this, DevicePattern == kStationRole);

@@ -32,10 +32,6 @@ void TfmKQ642::cbxNetworkTypeChange(vcl::TObject* Sender) {
   NetworkTypeChanged(*this, Sender, kq642::kUnitedStatesItem, [] {});
 }
 
-void TfmKQ642::UpdateKeyFields() {
-  UpdateWepKeyFields(*this);
-}
-
 void TfmKQ642::cbxCountryChange(vcl::TObject*) {
   CountryChanged(*this, kq642::CountryOfItem);
 }

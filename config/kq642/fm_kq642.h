@@ -8,17 +8,18 @@
 // version; its TCP/IP, settings-file and station-list pages exist, but no
 // tree node leads to them.
 //
-// The handlers whose body is the same in the KQ640 window come from
+// The handlers and steps whose body is the same in the KQ640 window
+// (among them the busy state, the heartbeat's stop and start, change
+// tracking, firmware upgrade and factory defaults) come from
 // ConfigWindowHandlers (config/shared/window_handlers.h); the class declares
 // the others. It is split over several files by duty: fm_kq642.cpp
 // (construction, bindings), language_texts.cpp, pages.cpp (tree and pages),
-// layout_by_role.cpp, show_settings.cpp, change_tracking.cpp,
-// dependent_controls.cpp, resize_hover.cpp, busy_state.cpp,
-// validate_settings.cpp, settings_list.cpp (the set request's elements),
-// apply_settings.cpp, factory_defaults.cpp and access_list.cpp.
+// layout_by_role.cpp, show_settings.cpp, dependent_controls.cpp,
+// resize_hover.cpp, validate_settings.cpp, settings_list.cpp (the set
+// request's elements), apply_settings.cpp and access_list.cpp.
 //
-// Its device operations beside Apply: firmware_upgrade.cpp,
-// settings_file.cpp, ap_browser.cpp, heartbeat.cpp and station_list.cpp.
+// Its device operations beside Apply: settings_file.cpp, ap_browser.cpp,
+// heartbeat.cpp and station_list.cpp.
 #pragma once
 
 #include <cstddef>
@@ -78,16 +79,7 @@ class TfmKQ642 : public ConfigWindowHandlers<TfmKQ642> {
   void tvwKQ642Change(vcl::TObject* Sender, vcl::TTreeNode* Node);
   void ShowPage(int top, int child);
   void HideAllPages();
-  void ShowPageInformation();
   void ShowPageGeneral();
-  void ShowPageEncryption();
-  void ShowPageAccessControl();
-  void ShowPageParameterLog();
-  void ShowPageAdvanced();
-  void ShowPageApBrowser();
-  void ShowPageUpgrade();
-  void ShowPagePassword();
-  void ShowPageLogout();
 
   // Texts, layout by role and the stored settings.
   void ApplyLanguage();
@@ -98,47 +90,25 @@ class TfmKQ642 : public ConfigWindowHandlers<TfmKQ642> {
   // moves the network type and ESSID rows as for a station.
   void AdjustLayoutForModel(int hideMode);
   void AdjustTreeForDevice();
-  void ReloadControls();
   void LoadControlsFromSettings();
-
-  // Change tracking: the window counts as modified while Apply is enabled.
-  void MarkModified();
-  void ClearModified();
 
   // Dependent controls.
   void cbxWirelessModeChange(vcl::TObject* Sender);
   void cbxNetworkTypeChange(vcl::TObject* Sender);
   void cbxCountryChange(vcl::TObject* Sender);
   void rgpDHCPClick(vcl::TObject* Sender);
-  void UpdateKeyFields();
 
-  // Firmware upgrade: the image file, the confirmation and the transfer
-  // into "ap.img" with its take-over and the restart (firmware_upgrade.cpp).
-  //
-  // True when every block was written, whatever the device then answered
-  // to the take-over. Closes the file.
-  bool UploadFirmware(LocalFileReader& file);
-
-  // The settings file: "ap.cfg" saved into a local file and a local file
-  // loaded into it (settings_file.cpp). No tree node leads to its page.
-  //
-  // True when the whole of "ap.cfg" is in the file under its chosen name.
-  bool DownloadSettingsFile(LocalFileWriter& file);
+  // The settings file: the file chosen to load into "ap.cfg"
+  // (settings_file.cpp). No tree node leads to its page.
   void btnBrowseFileClick(vcl::TObject* Sender);
-  // True when every block was written; "ap.cfg" then stays open for the
-  // take-over.
-  bool UploadSettingsFile(LocalFileReader& file);
 
-  // The AP browser: the site survey and joining an access point, with a
-  // notice when a key is needed (ap_browser.cpp).
-  bool RunSiteSurvey();
+  // The AP browser: the list filled from the site survey and joining an
+  // access point, with a notice when a key is needed (ap_browser.cpp).
   void FillApBrowser();
   void btnConnectClick(vcl::TObject* Sender);
 
-  // The heartbeat and the link status of the General page (heartbeat.cpp).
+  // The heartbeat's tick with this window's poll timeouts (heartbeat.cpp).
   void HeartTimerTimer(vcl::TObject* Sender);
-  bool SetHeartInterval();
-  void ShowLinkStatus();
 
   // The station-list page has no query in this window (station_list.cpp).
   void bbnStaRefreshClick(vcl::TObject* Sender);
@@ -151,10 +121,9 @@ class TfmKQ642 : public ConfigWindowHandlers<TfmKQ642> {
   void ResetHoverEffects();
 
   // Apply: checks every page, builds the set request's element list, asks,
-  // and sends it (SendSettings logs in again, sets, then has the device take
-  // the settings over, with a restart when the radio or its security
-  // changed). A failed login, set or take-over leaves the window open with
-  // the user's edits; a success closes it and starts a new search.
+  // and sends it (SendSettings, in ConfigWindowHandlers). A failed login,
+  // set or take-over leaves the window open with the user's edits; a
+  // success closes it and starts a new search.
   //
   // Checks every page before Apply; false after the first failure has shown
   // its message and selected its page.
@@ -166,38 +135,11 @@ class TfmKQ642 : public ConfigWindowHandlers<TfmKQ642> {
   void AppendApSettings(ElementListWriter& list);
   // Whether the settings differ from the store where the device must restart.
   bool NeedsRestart();
-  bool SendSettings(std::span<const uint8_t> list, size_t length);
-  // Reports a take-over the device refused and ends the busy state: false.
-  bool FailTakeOver(uint32_t messageKind);
-  // Lock and free the AP browser and Go around Apply and factory defaults.
-  void DisableDuringApply();
+  // Frees the AP browser and Go after Apply and factory defaults.
   void EnableAfterApply();
-
-  // Factory defaults: after a question the device puts its factory settings
-  // back and restarts; the window closes and a new search starts.
-  void RestoreFactoryDefaults();
 
   // Adds the address to the access-control list.
   void btnAddMACClick(vcl::TObject* Sender);
-
-  // The busy state around every device operation of the window: Apply,
-  // Undo, Default, Save, Load, the tree and the main window's Exit item are
-  // disabled, the hourglass shows, the page handlers change nothing and the
-  // window refuses to close. The modified state from before comes back
-  // afterwards. StartOperation enters it before the login; FinishOperation
-  // (the operation ended) and FailOperation (it failed) leave it.
-  void EnterBusy();
-  void LeaveBusy();
-  void StartOperation();
-  void FinishOperation();
-  void FailOperation();
-  // The heartbeat around a device operation: stopped before the operation
-  // opens the adapter, started again after it closed it. The skip marker
-  // names the operation that ran (the heartbeat's next tick only clears it);
-  // without one the timer's Tag stays as it is.
-  void StopHeartbeat();
-  void StartHeartbeat();
-  void StartHeartbeat(int skipMarker);
 
   // The window state of its own (the rest is in ConfigWindowFields).
   // The device's role: 1 access point, 2 station; 0 until the main window

@@ -53,44 +53,8 @@ void TfmKQ642::HideAllPages() {
   }
 }
 
-void TfmKQ642::ShowPageInformation() {
-  ShowPageGroup(gbxInfGen);
-}
-
 void TfmKQ642::ShowPageGeneral() {
   ShowGeneralPage(*this, !kq642::IsAccessPointRole(DevicePattern));
-}
-
-void TfmKQ642::ShowPageEncryption() {
-  ShowEncryptionPage(*this);
-}
-
-void TfmKQ642::ShowPageAccessControl() {
-  ShowAccessControlPage(*this);
-}
-
-void TfmKQ642::ShowPageParameterLog() {
-  ShowPageGroup(gbxConfLog);
-}
-
-void TfmKQ642::ShowPageAdvanced() {
-  ShowAdvancedPage(*this);
-}
-
-void TfmKQ642::ShowPageApBrowser() {
-  ShowApBrowserPage(*this);
-}
-
-void TfmKQ642::ShowPageUpgrade() {
-  ShowPageGroup(gbxFwUpgrade);
-}
-
-void TfmKQ642::ShowPagePassword() {
-  ShowPageGroup(gbxAdPassword);
-}
-
-void TfmKQ642::ShowPageLogout() {
-  ShowLogoutPage(*this);
 }
 
 }  // namespace config

@@ -6,16 +6,8 @@
 
 namespace config {
 
-bool TfmKQ642::DownloadSettingsFile(LocalFileWriter& file) {
-  return settings_file::Download(*this, file);
-}
-
 void TfmKQ642::btnBrowseFileClick(vcl::TObject*) {
   settings_file::ChooseFileToLoad(*this, QStringLiteral("Configure file (*.cfg)|*.CFG"));
-}
-
-bool TfmKQ642::UploadSettingsFile(LocalFileReader& file) {
-  return settings_file::Upload(*this, file);
 }
 
 }  // namespace config

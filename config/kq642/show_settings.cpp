@@ -74,10 +74,6 @@ void TfmKQ642::FormShow(vcl::TObject*) {
   FinishShowing(*this);
 }
 
-void TfmKQ642::ReloadControls() {
-  LoadControlsFromSettings();
-}
-
 void TfmKQ642::LoadControlsFromSettings() {
   ShowDeviceIdentity(*this, "KQ642_UTILITYVER");
   cbxWirelessMode->SetItemIndex(kq642::WirelessModeItemOfRole(DevicePattern));

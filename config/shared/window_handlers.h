@@ -1,14 +1,18 @@
-// The event handlers that both configuration windows have with the same
-// body, declared and bound once. ConfigWindowHandlers<W> sits between
-// ConfigWindowFields and the window class W (class TfmKQ642 : public
-// ConfigWindowHandlers<TfmKQ642>); each handler hands the window to the
-// shared body of its duty. The window keeps the handlers whose bodies differ
-// and the steps the shared bodies call back (MarkModified, ShowLinkStatus,
-// the change handlers of the lists, ...). The bodies are in
+// The event handlers and the steps that both configuration windows have with
+// the same body, declared and bound once. ConfigWindowHandlers<W> sits
+// between ConfigWindowFields and the window class W (class TfmKQ642 : public
+// ConfigWindowHandlers<TfmKQ642>); each method hands the window to the shared
+// body of its duty. The window keeps the handlers and steps whose bodies
+// differ (the change handlers of the lists, the page table, the layout, the
+// element list, the heartbeat's tick, ...). The bodies are in
 // window_handlers_impl.h, instantiated once for each window by the window's
 // construction file; ConfigWindowBindings (window_handler_bindings.h) binds
 // the handlers by name.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
 
 #include "config/shared/window_fields.h"
 
@@ -18,6 +22,9 @@ class TListItem;
 }  // namespace vcl
 
 namespace config {
+
+class LocalFileReader;
+class LocalFileWriter;
 
 template <class W>
 class ConfigWindowHandlers : public ConfigWindowFields {
@@ -133,6 +140,80 @@ class ConfigWindowHandlers : public ConfigWindowFields {
   void bbnOKClick(vcl::TObject* Sender);
   void bbnCancelClick(vcl::TObject* Sender);
   void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
+
+  // The steps that the shared bodies and the window's own code call back.
+  //
+  // The pages that both windows show alike.
+  void ShowPageInformation();
+  void ShowPageEncryption();
+  void ShowPageAccessControl();
+  void ShowPageParameterLog();
+  void ShowPageAdvanced();
+  void ShowPageApBrowser();
+  void ShowPageUpgrade();
+  void ShowPagePassword();
+  void ShowPageLogout();
+
+  // The stored settings shown again (the window's LoadControlsFromSettings).
+  void ReloadControls();
+
+  // Change tracking: the window counts as modified while Apply is enabled.
+  void MarkModified();
+  void ClearModified();
+
+  // The key fields follow the security mode and the key format.
+  void UpdateKeyFields();
+
+  // Firmware upgrade: the transfer into "ap.img". True when every block was
+  // written, whatever the device then answered to the take-over. Closes the
+  // file.
+  bool UploadFirmware(LocalFileReader& file);
+
+  // The settings file "ap.cfg". True when the whole of it is in the file
+  // under its chosen name.
+  bool DownloadSettingsFile(LocalFileWriter& file);
+  // True when every block was written; "ap.cfg" then stays open for the
+  // take-over.
+  bool UploadSettingsFile(LocalFileReader& file);
+
+  // The site survey of the AP browser.
+  bool RunSiteSurvey();
+
+  // The heartbeat's interval and the link status of the General page.
+  bool SetHeartInterval();
+  void ShowLinkStatus();
+
+  // Apply: SendSettings logs in again, sets, then has the device take the
+  // settings over, with a restart when the radio or its security changed.
+  bool SendSettings(std::span<const uint8_t> list, size_t length);
+  // Reports a take-over the device refused and ends the busy state: false.
+  bool FailTakeOver(uint32_t messageKind);
+  // Locks the AP browser and Go around Apply and factory defaults (the
+  // window's EnableAfterApply frees them).
+  void DisableDuringApply();
+
+  // Factory defaults: after a question the device puts its factory settings
+  // back and restarts; the window closes and a new search starts.
+  void RestoreFactoryDefaults();
+
+  // The busy state around every device operation of the window: Apply,
+  // Undo, Default, Save, Load, the tree and the main window's Exit item are
+  // disabled, the hourglass shows, the page handlers change nothing and the
+  // window refuses to close. The modified state from before comes back
+  // afterwards. StartOperation enters it before the login; FinishOperation
+  // (the operation ended) and FailOperation (it failed) leave it.
+  void EnterBusy();
+  void LeaveBusy();
+  void StartOperation();
+  void FinishOperation();
+  void FailOperation();
+  // The heartbeat around a device operation: stopped before the operation
+  // opens the adapter, started again after it closed it. The skip marker
+  // names the operation that ran (the heartbeat's next tick only clears it);
+  // without one the timer's Tag stays as it is.
+  void StopHeartbeat();
+  void StartHeartbeat();
+  void StartHeartbeat(int skipMarker);
 
  protected:
   // Marks the window modified when the user made the change: not while the

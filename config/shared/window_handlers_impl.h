@@ -1,4 +1,4 @@
-// The bodies of the handlers that both configuration windows share
+// The bodies of the handlers and steps that both configuration windows share
 // (window_handlers.h): each hands the window to the shared body of its duty,
 // the unit state coming through W::UnitState(). Included only by the file
 // that instantiates ConfigWindowHandlers for a window.
@@ -8,17 +8,25 @@
 #include "config/shared/access_list.h"
 #include "config/shared/ap_browser_steps.h"
 #include "config/shared/apply_settings.h"
+#include "config/shared/busy_state.h"
+#include "config/shared/control_looks.h"
 #include "config/shared/dependent_controls.h"
 #include "config/shared/factory_defaults.h"
 #include "config/shared/firmware_upgrade_steps.h"
+#include "config/shared/heartbeat_steps.h"
 #include "config/shared/logout_page.h"
+#include "config/shared/page_groups.h"
 #include "config/shared/page_hover.h"
+#include "config/shared/page_showers.h"
 #include "config/shared/settings_file_steps.h"
 #include "config/shared/show_settings.h"
 #include "config/shared/wep_key_generation.h"
 #include "config/shared/window_handlers.h"
 #include "config/shared/window_resize.h"
+#include "vcl/controls/buttons.h"
 #include "vcl/controls/edit.h"
+#include "vcl/controls/group_box.h"
+#include "vcl/misc/timer.h"
 
 namespace config {
 
@@ -447,6 +455,176 @@ void ConfigWindowHandlers<W>::bbnCancelClick(vcl::TObject*) {
 template <class W>
 void ConfigWindowHandlers<W>::FormCloseQuery(vcl::TObject* Sender, bool& CanClose) {
   QueryClose(window(), Sender, CanClose, W::UnitState().LogoutNode, W::UnitState().WindowSystem);
+}
+
+// The pages that both windows show alike.
+
+template <class W>
+void ConfigWindowHandlers<W>::ShowPageInformation() {
+  ShowPageGroup(gbxInfGen);
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::ShowPageEncryption() {
+  ShowEncryptionPage(window());
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::ShowPageAccessControl() {
+  ShowAccessControlPage(window());
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::ShowPageParameterLog() {
+  ShowPageGroup(gbxConfLog);
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::ShowPageAdvanced() {
+  ShowAdvancedPage(window());
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::ShowPageApBrowser() {
+  ShowApBrowserPage(window());
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::ShowPageUpgrade() {
+  ShowPageGroup(gbxFwUpgrade);
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::ShowPagePassword() {
+  ShowPageGroup(gbxAdPassword);
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::ShowPageLogout() {
+  ShowLogoutPage(window());
+}
+
+// The stored settings, change tracking and the key fields.
+
+template <class W>
+void ConfigWindowHandlers<W>::ReloadControls() {
+  window().LoadControlsFromSettings();
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::MarkModified() {
+  constexpr int kApplyGlyph = 0;
+  constexpr int kUndoGlyph = 1;
+  OpenButton(bbnApply, window().ButtonImages(), kApplyGlyph);
+  OpenButton(bbnUndo, window().ButtonImages(), kUndoGlyph);
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::ClearModified() {
+  GreyButton(bbnApply);
+  GreyButton(bbnUndo);
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::UpdateKeyFields() {
+  UpdateWepKeyFields(window());
+}
+
+// The device operations: firmware upgrade, the settings file, the site
+// survey, the heartbeat's interval and the link status, Apply and factory
+// defaults.
+
+template <class W>
+bool ConfigWindowHandlers<W>::UploadFirmware(LocalFileReader& file) {
+  return firmware::Upload(window(), file);
+}
+
+template <class W>
+bool ConfigWindowHandlers<W>::DownloadSettingsFile(LocalFileWriter& file) {
+  return settings_file::Download(window(), file);
+}
+
+template <class W>
+bool ConfigWindowHandlers<W>::UploadSettingsFile(LocalFileReader& file) {
+  return settings_file::Upload(window(), file);
+}
+
+template <class W>
+bool ConfigWindowHandlers<W>::RunSiteSurvey() {
+  return ap_browser::RunSurvey(window());
+}
+
+template <class W>
+bool ConfigWindowHandlers<W>::SetHeartInterval() {
+  return heartbeat::SetInterval(window());
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::ShowLinkStatus() {
+  heartbeat::ShowLinkStatus(window());
+}
+
+template <class W>
+bool ConfigWindowHandlers<W>::SendSettings(std::span<const uint8_t> list, size_t length) {
+  return SendWindowSettings(window(), list, length);
+}
+
+template <class W>
+bool ConfigWindowHandlers<W>::FailTakeOver(uint32_t messageKind) {
+  return ReportFailedTakeOver(window(), messageKind);
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::DisableDuringApply() {
+  LockApBrowser(window());
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::RestoreFactoryDefaults() {
+  RestoreWindowFactoryDefaults(window());
+}
+
+// The busy state and the heartbeat around a device operation.
+
+template <class W>
+void ConfigWindowHandlers<W>::EnterBusy() {
+  EnterBusyState(window(), W::UnitState().SuppressChanges);
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::LeaveBusy() {
+  LeaveBusyState(window(), W::UnitState().SuppressChanges);
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::StartOperation() {
+  EnterBusy();
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::FinishOperation() {
+  LeaveBusy();
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::FailOperation() {
+  LeaveBusy();
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::StopHeartbeat() {
+  HeartTimer->SetEnabled(false);
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::StartHeartbeat() {
+  HeartTimer->SetEnabled(true);
+}
+
+template <class W>
+void ConfigWindowHandlers<W>::StartHeartbeat(int skipMarker) {
+  HeartTimer->SetTag(skipMarker);
+  StartHeartbeat();
 }
 
 }  // namespace config
