@@ -172,10 +172,7 @@ class TfmKQ640Plus : public ConfigWindowHandlers<TfmKQ640Plus> {
   // Lowers every raised block, whether the hover effect runs or not.
   void ResetHoverEffects();
 
-  // Apply: checks every page, builds the set request's element list, asks,
-  // and sends it (SendSettings, in ConfigWindowHandlers). A failed login,
-  // set or take-over leaves the window open with the user's edits; a
-  // success closes it and starts a new search.
+  // This window's steps of Apply (the sending is in ConfigWindowHandlers).
   //
   // Checks every page before Apply; false after the first failure has shown
   // its message and selected its page.

@@ -141,7 +141,7 @@ class ConfigWindowHandlers : public ConfigWindowFields {
   void bbnCancelClick(vcl::TObject* Sender);
   void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
 
-  // The steps that the shared bodies and the window's own code call back.
+  // The steps that the shared bodies and the window's own code call.
   //
   // The pages that both windows show alike.
   void ShowPageInformation();
@@ -161,7 +161,7 @@ class ConfigWindowHandlers : public ConfigWindowFields {
   void MarkModified();
   void ClearModified();
 
-  // The key fields follow the security mode and the key format.
+  // The key fields show a mask as long as a key of the chosen kind.
   void UpdateKeyFields();
 
   // Firmware upgrade: the transfer into "ap.img". True when every block was
@@ -183,8 +183,11 @@ class ConfigWindowHandlers : public ConfigWindowFields {
   bool SetHeartInterval();
   void ShowLinkStatus();
 
-  // Apply: SendSettings logs in again, sets, then has the device take the
-  // settings over, with a restart when the radio or its security changed.
+  // Apply: the window checks every page, builds the set request's element
+  // list and asks; SendSettings then logs in again, sets, and has the device
+  // take the settings over, with a restart when the radio or its security
+  // changed. A failed login, set or take-over leaves the window open with the
+  // user's edits; a success closes it and starts a new search.
   bool SendSettings(std::span<const uint8_t> list, size_t length);
   // Reports a take-over the device refused and ends the busy state: false.
   bool FailTakeOver(uint32_t messageKind);
