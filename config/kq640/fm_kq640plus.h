@@ -46,8 +46,6 @@ namespace config {
 
 class ElementListWriter;
 struct WindowUnitState;
-class LocalFileReader;
-class LocalFileWriter;
 
 class TfmKQ640Plus : public ConfigWindowHandlers<TfmKQ640Plus> {
  public:

@@ -43,8 +43,6 @@ class TTreeView;
 namespace config {
 
 class ElementListWriter;
-class LocalFileReader;
-class LocalFileWriter;
 struct WindowUnitState;
 
 class TfmKQ642 : public ConfigWindowHandlers<TfmKQ642> {
