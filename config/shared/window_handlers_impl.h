@@ -4,6 +4,8 @@
 // that instantiates ConfigWindowHandlers for a window.
 #pragma once
 
+#include <QString>
+
 #include "config/kq640/value_tables.h"
 #include "config/shared/access_list.h"
 #include "config/shared/ap_browser_steps.h"
@@ -17,15 +19,16 @@
 #include "config/shared/logout_page.h"
 #include "config/shared/page_groups.h"
 #include "config/shared/page_hover.h"
-#include "config/shared/page_showers.h"
 #include "config/shared/settings_file_steps.h"
 #include "config/shared/show_settings.h"
 #include "config/shared/wep_key_generation.h"
 #include "config/shared/window_handlers.h"
 #include "config/shared/window_resize.h"
+#include "vcl/comctrls/list_view.h"
 #include "vcl/controls/buttons.h"
 #include "vcl/controls/edit.h"
 #include "vcl/controls/group_box.h"
+#include "vcl/controls/scroll_box.h"
 #include "vcl/misc/timer.h"
 
 namespace config {
@@ -466,12 +469,15 @@ void ConfigWindowHandlers<W>::ShowPageInformation() {
 
 template <class W>
 void ConfigWindowHandlers<W>::ShowPageEncryption() {
-  ShowEncryptionPage(window());
+  edtPassphrase->SetText(QString());  // the pass-phrase is never shown again
+  ShowPageGroup(gbxConfEncry);
+  FitPageToSmallScreen(gbxConfEncry, MainScrollBox);
 }
 
 template <class W>
 void ConfigWindowHandlers<W>::ShowPageAccessControl() {
-  ShowAccessControlPage(window());
+  ShowPageGroup(gbxConfAccessControl);
+  FitPageToSmallScreen(gbxConfAccessControl, MainScrollBox);
 }
 
 template <class W>
@@ -481,12 +487,15 @@ void ConfigWindowHandlers<W>::ShowPageParameterLog() {
 
 template <class W>
 void ConfigWindowHandlers<W>::ShowPageAdvanced() {
-  ShowAdvancedPage(window());
+  ShowPageGroup(gbxConfAdvanced);
+  FitPageToSmallScreen(gbxConfAdvanced, MainScrollBox);
 }
 
 template <class W>
 void ConfigWindowHandlers<W>::ShowPageApBrowser() {
-  ShowApBrowserPage(window());
+  lvwApBrowser->SetViewStyle(vcl::vsReport);
+  lvwApBrowser->SetShowColumnHeaders(true);
+  ShowPageGroup(gbxStatApBrowser);
 }
 
 template <class W>
@@ -501,7 +510,8 @@ void ConfigWindowHandlers<W>::ShowPagePassword() {
 
 template <class W>
 void ConfigWindowHandlers<W>::ShowPageLogout() {
-  ShowLogoutPage(window());
+  ShowPageGroup(gbxLogout);
+  bbnOK->SetFocus();  // Enter logs out
 }
 
 // The stored settings, change tracking and the key fields.
