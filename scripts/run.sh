@@ -6,19 +6,20 @@
 # and a KQ640S on the second adapter. Every device's password is "admin".
 # Everything is torn down when the program ends or the script is interrupted.
 #
-#   sudo ./scripts/run.sh                  the program and the lab
-#   sudo ./scripts/run.sh --real-adapters  the program on this machine's own
-#                                          adapters: it sends management frames
-#                                          on every real Ethernet network
+#   ./scripts/run.sh                  the program and the lab
+#   ./scripts/run.sh --real-adapters  the program on this machine's own
+#                                     adapters: it sends management frames
+#                                     on every real Ethernet network
 #
-# Needs root: network namespaces and raw sockets. The window appears on the
-# display of the user who started it (X11: DISPLAY and XAUTHORITY, also
-# through sudo; Wayland: WAYLAND_DISPLAY and XDG_RUNTIME_DIR).
+# Needs root: network namespaces and raw sockets; started by another user it
+# asks sudo for root. The window appears on the display of the user who
+# started it (X11: DISPLAY and XAUTHORITY; Wayland: WAYLAND_DISPLAY and
+# XDG_RUNTIME_DIR).
 # BUILD_DIR chooses the build directory (default: build).
 set -eu
 
 usage() {
-  sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'
 }
 
 real_adapters=0
@@ -30,8 +31,13 @@ for argument in "$@"; do
   esac
 done
 
+# Root through sudo when started by a user, keeping the user's display.
 if [ "$(id -u)" -ne 0 ]; then
-  echo "run: needs root (network namespaces and raw sockets): sudo $0 $*" >&2
+  if command -v sudo >/dev/null 2>&1; then
+    exec sudo --preserve-env=DISPLAY,XAUTHORITY,WAYLAND_DISPLAY,XDG_RUNTIME_DIR,BUILD_DIR \
+      "$0" "$@"
+  fi
+  echo "run: needs root (network namespaces and raw sockets); run it as root" >&2
   exit 1
 fi
 

@@ -1,7 +1,13 @@
 #!/bin/sh
-# Builds everything and runs every test, headless. Run as root: the link
-# tests create their own network namespaces and use raw sockets there.
+# Builds everything and runs every test, headless. Needs root (asked of sudo
+# when started by a user): the link tests create their own network namespaces
+# and use raw sockets there.
 set -eu
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then exec sudo --preserve-env=BUILD_DIR "$0" "$@"; fi
+  echo "test: needs root (network namespaces and raw sockets); run it as root" >&2
+  exit 1
+fi
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 build=${BUILD_DIR:-build}
